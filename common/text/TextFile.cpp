@@ -1,0 +1,106 @@
+#include "TextFile.h"
+
+#include "AtomicFileWriter.h"
+#include "Cp932.h"
+
+#include <QFile>
+
+namespace text {
+
+namespace {
+
+QString hexCode(char32_t c)
+{
+    return QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// The character as the message shows it; half a surrogate pair cannot be shown.
+QString shownChar(char32_t c)
+{
+    if (c >= 0xD800 && c < 0xE000)
+        return QString(QChar::ReplacementCharacter);
+    return QString::fromUcs4(&c, 1);
+}
+
+} // namespace
+
+QString TextReadResult::detailLine() const
+{
+    switch (status) {
+    case Status::Ok: return {};
+    case Status::OpenFailed: return errorString;
+    case Status::InvalidBytes:
+        return QStringLiteral("%1行目に読み取れない文字があります。").arg(errorLine);
+    }
+    return {};
+}
+
+TextReadResult readTextFile(const QString& path)
+{
+    TextReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = TextReadResult::Status::OpenFailed;
+        result.errorString = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        // A file that opens but cannot be read is, to the user, one that
+        // could not be opened.
+        result.status = TextReadResult::Status::OpenFailed;
+        result.errorString = file.errorString();
+        return result;
+    }
+
+    DecodeResult decoded = decodeCp932(bytes);
+    if (!decoded.ok) {
+        result.status = TextReadResult::Status::InvalidBytes;
+        result.errorLine = decoded.errorLine;
+        return result;
+    }
+    result.status = TextReadResult::Status::Ok;
+    result.text = std::move(decoded.text);
+    return result;
+}
+
+QString TextWriteResult::detailLine() const
+{
+    switch (status) {
+    case Status::Ok: return {};
+    case Status::Unmappable:
+        return QStringLiteral("%1行目の文字「%2」(U+%3) は保存できません。")
+            .arg(errorLine)
+            .arg(shownChar(badChar), hexCode(badChar));
+    case Status::WriteFailed: return errorString;
+    }
+    return {};
+}
+
+TextWriteResult writeTextFile(const QString& path, QStringView text)
+{
+    AtomicFileWriter writer;
+    return writeTextFile(path, text, writer);
+}
+
+TextWriteResult writeTextFile(const QString& path, QStringView text, AtomicFileWriter& writer)
+{
+    TextWriteResult result;
+    const EncodeResult encoded = encodeCp932(text);
+    if (!encoded.ok) {
+        // Nothing is written: the old file stays as it was.
+        result.status = TextWriteResult::Status::Unmappable;
+        result.errorLine = encoded.errorLine;
+        result.badChar = encoded.badChar;
+        return result;
+    }
+    if (!writer.write(path, encoded.bytes)) {
+        result.status = TextWriteResult::Status::WriteFailed;
+        result.errorString = writer.errorString();
+        return result;
+    }
+    result.status = TextWriteResult::Status::Ok;
+    return result;
+}
+
+} // namespace text

@@ -1,0 +1,42 @@
+#pragma once
+// Reading and writing the suite's text files: CP932 with CR LF, written atomically.
+
+#include <QString>
+#include <QStringView>
+
+namespace text {
+
+class AtomicFileWriter;
+
+struct TextReadResult {
+    enum class Status { Ok, OpenFailed, InvalidBytes };
+    Status status = Status::OpenFailed;
+    QString text;
+    int errorLine = 0;   // for InvalidBytes
+    QString errorString; // for OpenFailed: the system's reason
+
+    bool ok() const { return status == Status::Ok; }
+    // A second line for the program's own "could not read" message, e.g.
+    // "12行目に読み取れない文字があります。"; empty when there is nothing to add.
+    QString detailLine() const;
+};
+
+TextReadResult readTextFile(const QString& path);
+
+struct TextWriteResult {
+    enum class Status { Ok, Unmappable, WriteFailed };
+    Status status = Status::WriteFailed;
+    int errorLine = 0;     // for Unmappable
+    char32_t badChar = 0;  // for Unmappable
+    QString errorString;   // for WriteFailed: the system's reason
+
+    bool ok() const { return status == Status::Ok; }
+    // One line naming what went wrong, for the program's "save failed" message.
+    QString detailLine() const;
+};
+
+// Encodes `text` as it stands (line ends are the caller's) and writes it atomically.
+TextWriteResult writeTextFile(const QString& path, QStringView text);
+TextWriteResult writeTextFile(const QString& path, QStringView text, AtomicFileWriter& writer);
+
+} // namespace text

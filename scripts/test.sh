@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Tallyra and runs every test. Exits non-zero when anything fails.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TALLYRA_BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "${TALLYRA_JOBS:-$(nproc)}" --timeout 600

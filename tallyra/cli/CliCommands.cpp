@@ -1,0 +1,285 @@
+#include "CliCommands.h"
+
+#include "Cp932.h"
+#include "ExportFile.h"
+#include "ParseText.h"
+#include "ReceiptTextFile.h"
+#include "SettingsFile.h"
+#include "TextRules.h"
+#include "SumTotals.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace tallyra::cli {
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+const char* const UsageText =
+    "使い方:\n"
+    "  tallyra-cli export  TEXTFILE -o OUTFILE [--ini SETTINGS]\n"
+    "  tallyra-cli csv     TEXTFILE -o OUTFILE [--ini SETTINGS]\n"
+    "  tallyra-cli summary TEXTFILE [--ini SETTINGS]\n"
+    "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
+    "\n"
+    "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
+    "コメントと繰り越しの行を除いてから読み取ります。\n"
+    "\n"
+    "  export   データ表示のリロードと同じく、税を加えた明細を receipt.dat の形式で\n"
+    "           OUTFILE に書きます (\"-\" なら標準出力)。1行に1明細:\n"
+    "           店名,日付,時間,明細,分類,金額,税ラベル\n"
+    "  csv      CSV 書き出し (形式は export と同じ) を OUTFILE に書きます。\n"
+    "  summary  行数、レシート枚数、税の集計、明細別・分類別・日付別の集計、\n"
+    "           店名の一覧を JSON で表示します。\n"
+    "  show     行数とレシート枚数と最初の N 行 (既定 10) を表示します。\n"
+    "\n"
+    "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
+    "                   指定しなければ設定ファイルがないときの既定値です。\n"
+    "\n"
+    "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
+    "            3 明細がない (\"データがありません。\"、何も書きません)\n";
+
+int usageError(const QString& why)
+{
+    err() << why << "\n\n" << QString::fromUtf8(UsageText);
+    err().flush();
+    return Usage;
+}
+
+int fail(const QString& message)
+{
+    err() << message << "\n";
+    err().flush();
+    return FileError;
+}
+
+struct Options {
+    QString command;
+    QString textFile;
+    QString outFile;
+    QString iniFile;
+    int rows = 10;
+};
+
+// Parses the arguments after the command; returns a usage complaint, or nothing.
+std::optional<QString> parseOptions(QStringList args, Options& o)
+{
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        const auto value = [&]() -> std::optional<QString> {
+            if (args.isEmpty())
+                return std::nullopt;
+            return args.takeFirst();
+        };
+        if (a == u"-o" || a == u"--ini" || a == u"--rows") {
+            const std::optional<QString> v = value();
+            if (!v)
+                return a + QStringLiteral(" の後に値がありません。");
+            if (a == u"-o") {
+                o.outFile = *v;
+            } else if (a == u"--ini") {
+                o.iniFile = *v;
+            } else {
+                bool ok = false;
+                o.rows = v->toInt(&ok);
+                if (!ok || o.rows < 0)
+                    return QStringLiteral("--rows には 0 以上の数を指定してください。");
+            }
+        } else if (o.textFile.isEmpty() && (!a.startsWith(u'-') || a == u"-")) {
+            o.textFile = a;
+        } else {
+            return QStringLiteral("余分な引数です: ") + a;
+        }
+    }
+    if (o.textFile.isEmpty())
+        return QStringLiteral("TEXTFILE を指定してください。");
+    const bool writes = o.command == u"export" || o.command == u"csv";
+    if (writes && o.outFile.isEmpty())
+        return QStringLiteral("-o OUTFILE を指定してください。");
+    if (!writes && !o.outFile.isEmpty())
+        return o.command + QStringLiteral(" は -o をとりません。");
+    if (o.command != u"show" && o.rows != 10)
+        return QStringLiteral("--rows は show だけのものです。");
+    return std::nullopt;
+}
+
+int readFailure(const QString& path, const text::TextReadResult& r)
+{
+    QString message = QStringLiteral("ファイル読み込みエラーです。\n") + path;
+    const QString detail = r.detailLine();
+    if (!detail.isEmpty())
+        message += u'\n' + detail;
+    return fail(message);
+}
+
+// What every command starts from: the settings, then the text parsed the way
+// the data manager's reload parses it.
+struct Loaded {
+    Settings settings;
+    ParseState st;
+    ParseResults results;
+    ParseOutcome outcome;
+};
+
+int load(const Options& o, Loaded& l)
+{
+    if (!o.iniFile.isEmpty()) {
+        // Given by name, a settings file that cannot be read is an error, not a default.
+        const text::TextReadResult ini = text::readTextFile(o.iniFile);
+        if (!ini.ok())
+            return readFailure(o.iniFile, ini);
+        l.settings = readSettingsText(ini.text);
+    }
+    text::TextReadResult file = readReceiptText(o.textFile);
+    if (!file.ok())
+        return readFailure(o.textFile, file);
+    l.outcome = ParseReceiptText(file.text, l.settings, l.st, l.results);
+    file.text.clear();
+    if (!l.outcome.complete)
+        err() << o.textFile << ": " << l.outcome.message << "\n";
+    if (l.results.itemTable.isEmpty()) {
+        err() << "データがありません。\n";
+        err().flush();
+        return NoData;
+    }
+    return Ok;
+}
+
+int writeOut(const QString& path, const QString& content)
+{
+    if (path == u"-") {
+        const text::EncodeResult bytes = text::encodeCp932(content);
+        if (!bytes.ok) {
+            text::TextWriteResult r;
+            r.status = text::TextWriteResult::Status::Unmappable;
+            r.errorLine = bytes.errorLine;
+            r.badChar = bytes.badChar;
+            return fail(QStringLiteral("書き出しに失敗しました。\n") + r.detailLine());
+        }
+        std::fwrite(bytes.bytes.constData(), 1, std::size_t(bytes.bytes.size()), stdout);
+        return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
+    }
+    const text::TextWriteResult r = text::writeTextFile(path, content);
+    if (!r.ok())
+        return fail(QStringLiteral("保存に失敗しました\n") + path + u'\n' + r.detailLine());
+    return Ok;
+}
+
+int exportRows(const Options& o)
+{
+    Loaded l;
+    if (const int status = load(o, l))
+        return status;
+    ApplyTax(l.results.itemTable, l.settings);
+    return writeOut(o.outFile, exportText(l.results.itemTable, l.settings));
+}
+
+QJsonArray totalsArray(const std::vector<KeyTotal>& entries)
+{
+    QJsonArray a;
+    for (const KeyTotal& e : entries)
+        a.append(QJsonArray{e.key, e.sum});
+    return a;
+}
+
+int summary(const Options& o)
+{
+    Loaded l;
+    if (const int status = load(o, l))
+        return status;
+    ItemTable& table = l.results.itemTable;
+    const TaxTotals tax = ApplyTax(table, l.settings);
+    Totals totals;
+    SumByItem(table, totals);
+    SumByCategory(table, totals);
+    SumByDate(table, totals);
+    ListStores(table, totals);
+
+    QJsonArray dates;
+    for (const DateTotal& d : totals.DateTotals)
+        dates.append(QJsonArray{d.date, d.sum, d.receiptCount});
+    QJsonArray stores;
+    for (qsizetype i = 1; i < totals.StoreList.size(); ++i)
+        stores.append(totals.StoreList[i]);
+
+    QJsonObject o2;
+    o2.insert(QStringLiteral("rows"), table.rowCount());
+    o2.insert(QStringLiteral("receipts"), l.results.receiptCount);
+    o2.insert(QStringLiteral("afterTax"), tax.afterTax);
+    o2.insert(QStringLiteral("beforeTax"), tax.beforeTax);
+    o2.insert(QStringLiteral("net"), tax.net);
+    o2.insert(QStringLiteral("marked"), tax.marked);
+    o2.insert(QStringLiteral("itemTotals"), totalsArray(totals.ItemTotals));
+    o2.insert(QStringLiteral("categoryTotals"), totalsArray(totals.CategoryTotals));
+    o2.insert(QStringLiteral("dateTotals"), dates);
+    o2.insert(QStringLiteral("maxDateIndex"), totals.MaxDateIndex);
+    o2.insert(QStringLiteral("stores"), stores);
+    const QByteArray json = QJsonDocument(o2).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
+}
+
+int show(const Options& o)
+{
+    Loaded l;
+    if (const int status = load(o, l))
+        return status;
+    const ItemTable& table = l.results.itemTable;
+    out() << "ファイル: " << o.textFile << "\n";
+    out() << "明細の行数: " << table.rowCount() << "\n";
+    out() << "レシートの枚数: " << l.results.receiptCount << "\n";
+    const int shown = std::min(o.rows, table.rowCount());
+    if (shown > 0)
+        out() << "\n最初の " << shown << " 行 (店名 | 日付 | 時間 | 明細 | 分類 | 金額):\n";
+    for (int i = 0; i < shown; ++i) {
+        out() << table.store(i) << " | " << table.date(i) << " | " << table.time(i) << " | "
+              << table.item(i) << " | " << table.category(i) << " | "
+              << text::plainNumber(table.amount(i)) << "\n";
+    }
+    out().flush();
+    return Ok;
+}
+
+} // namespace
+
+int run(QStringList args)
+{
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        out() << QString::fromUtf8(UsageText);
+        out().flush();
+        return Ok;
+    }
+    if (args.isEmpty())
+        return usageError(QStringLiteral("コマンドがありません。"));
+
+    Options o;
+    o.command = args.takeFirst();
+    if (o.command != u"export" && o.command != u"csv" && o.command != u"summary" && o.command != u"show")
+        return usageError(QStringLiteral("知らないコマンドです: ") + o.command);
+    if (const std::optional<QString> complaint = parseOptions(args, o))
+        return usageError(*complaint);
+
+    if (o.command == u"summary")
+        return summary(o);
+    if (o.command == u"show")
+        return show(o);
+    return exportRows(o);
+}
+
+} // namespace tallyra::cli

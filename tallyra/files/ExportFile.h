@@ -1,0 +1,47 @@
+#pragma once
+// receipt.dat, the rows handed to the add-ins, and the CSV export in the same format.
+
+#include "ParseState.h"
+#include "Settings.h"
+#include "TextFile.h"
+
+namespace tallyra {
+
+// Totals of the last tax pass, read by the reports.
+struct TaxTotals {
+    double afterTax = 0;  // all amounts with the tax added
+    double beforeTax = 0; // all amounts as typed (after discounts)
+    // Amounts without tax: rows marked with tax label 1 carry a 5 % tax in
+    // their price, which is taken out (and truncated); others as typed.
+    double net = 0;
+    int marked = 0; // rows with either tax label
+};
+
+// Adds the tax to every row that carries no tax label: the integer part of
+// amount x tax percent / 100.
+TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
+
+// The export text: one line per row, "store,date,time,item,category,amount,
+// tax label" with CR LF, then one more CR LF. A comma inside a name is written
+// as "，" so that every line keeps its seven fields.
+QString exportText(const ItemTable& table, const Settings& settings);
+
+// Writes receipt.dat atomically. Writes nothing, and succeeds, when the table
+// has no rows: the previous file stays for the add-ins.
+text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& table,
+                                      const Settings& settings);
+
+struct CsvExportResult {
+    enum class Status { Ok, NoData, WriteFailed };
+    Status status = Status::Ok;
+    ParseOutcome parse;          // a parse that stopped early still exports what it read
+    text::TextWriteResult write; // for WriteFailed
+};
+
+// The CSV export of an editor text: parse it the way every command does,
+// run the tax pass, and write the export format to `path`. Writes nothing
+// when the text holds no item rows.
+CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, const QString& path,
+                          ParseState& st, ParseResults& results);
+
+} // namespace tallyra

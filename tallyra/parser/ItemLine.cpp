@@ -1,0 +1,228 @@
+#include "ItemLine.h"
+
+#include "TextRules.h"
+
+#include <QVarLengthArray>
+#include <string_view>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace tallyra {
+namespace {
+
+constexpr QChar HalfYen = u'\\';
+constexpr QChar FullYen = u'￥';
+
+// The later of the first occurrences of two characters that exist, -1 when neither does.
+qsizetype laterOfFirst(QStringView s, QChar a, QChar b)
+{
+    return std::max(s.indexOf(a), s.indexOf(b));
+}
+
+bool isYen(QChar c)
+{
+    return c == HalfYen || c == FullYen;
+}
+
+// A discount marker is a half- or full-width minus right before a yen sign:
+// "-\", "－￥", "-￥" or "－\" (as typed).
+bool isDiscountLine(QStringView line)
+{
+    for (qsizetype i = 1; i < line.size(); ++i)
+        if (isYen(line[i]) && (line[i - 1] == u'-' || line[i - 1] == u'－'))
+            return true;
+    return false;
+}
+
+bool isIncome(QStringView head)
+{
+    static constexpr std::u16string_view words[] = {u"入金", u"給料", u"ボーナス", u"こづかい"};
+    // One pass over the item text, comparing only where a word's first character stands.
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        for (std::u16string_view w : words)
+            if (head[i] == QChar(w[0]) && head.mid(i).startsWith(QStringView(w)))
+                return true;
+    }
+    return false;
+}
+
+// An empty label is contained in every line: with no second label set, every
+// item line is marked with it. Stored files depend on that.
+bool containsLabel(QStringView line, const QString& label)
+{
+    return label.isEmpty() || line.contains(label);
+}
+
+// Where the quantity sign after the yen sign stands: the first "*", else the
+// first "＊", else the first "×"; -1 when there is none.
+qsizetype quantitySign(QStringView line, qsizetype from)
+{
+    for (QChar sign : {QChar(u'*'), QChar(u'＊'), QChar(u'×')}) {
+        const qsizetype i = line.indexOf(sign, from);
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
+
+// The collected text holds digits and points only; its value is its leading
+// decimal number ("1.2.3" is 1.2).
+double valueOfCollected(const QVarLengthArray<char, 64>& digits)
+{
+    qsizetype end = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (; end < digits.size(); ++end) {
+        if (digits[end] == '.') {
+            if (point)
+                break;
+            point = true;
+        } else {
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    // from_chars wants a digit before the point.
+    QVarLengthArray<char, 64> number;
+    if (digits[0] == '.')
+        number.append('0');
+    number.append(digits.data(), end);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // Hundreds of digits: too large for a double, or too small to matter.
+        const auto point = std::find(number.begin(), number.end(), '.');
+        const bool large =
+            std::any_of(number.begin(), point, [](char c) { return c >= '1' && c <= '9'; });
+        return large ? HUGE_VAL : 0;
+    }
+    return value;
+}
+
+// Pool id of the row's date or time text: the values joined by `sep`, or
+// the empty text when one of them is unknown. Looked up only when the values
+// change, which is once per receipt.
+int joinedTextId(ParseState::IdCache& cache, StringPool& pool, std::optional<double> a,
+                 std::optional<double> b, std::optional<double> c, bool threeParts, QChar sep)
+{
+    if (cache.id >= 0 && cache.a == a && cache.b == b && cache.c == c)
+        return cache.id;
+    cache.a = a;
+    cache.b = b;
+    cache.c = c;
+    QString joined;
+    if (a && b && (c || !threeParts)) {
+        joined = text::plainNumber(*a) + sep + text::plainNumber(*b);
+        if (threeParts)
+            joined += sep + text::plainNumber(*c);
+    }
+    cache.id = pool.intern(joined);
+    return cache.id;
+}
+
+} // namespace
+
+double ReadAmount(ParseState& st, QStringView text, qsizetype signIndex)
+{
+    QVarLengthArray<char, 64> collected;
+    qsizetype i = signIndex + 1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u' ' || c == u'　' || c == u',' || c == u'，' || c == u'、')
+            continue;
+        if (c >= u'0' && c <= u'9')
+            collected.append(char(c));
+        else if (c >= u'０' && c <= u'９')
+            collected.append(char('0' + (c - u'０')));
+        else if (c == u'.' || c == u'．')
+            collected.append('.');
+        else
+            break;
+    }
+    st.amountEnd = i;
+    return valueOfCollected(collected);
+}
+
+ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
+{
+    const double q = st.quantity == 0 ? 1 : st.quantity;
+    const double count = q >= 1 ? std::floor(q) : 0;
+    if (!(count <= MaxRowsPerLine) || table.rowCount() + count > MaxRows)
+        return ItemLineResult::TooManyRows;
+
+    if (count == 0)
+        return ItemLineResult::Ok;
+    if (st.storeId < 0)
+        st.storeId = table.stores.intern(st.store);
+    ItemRow row;
+    row.date = joinedTextId(st.dateId, table.dates, st.year, st.month, st.day, true, u'/');
+    row.time = joinedTextId(st.timeId, table.times, st.hour, st.minute, std::nullopt, false, u':');
+    row.item = table.items.intern(st.itemName);
+    row.category = table.categories.intern(st.category);
+    row.amount = st.amount;
+    row.store = st.storeId;
+    row.taxMark = st.taxMark;
+    table.appendRows(row, int(count));
+    return ItemLineResult::Ok;
+}
+
+ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, const Settings& settings)
+{
+    if (isDiscountLine(line)) {
+        const qsizetype sign = laterOfFirst(line, HalfYen, FullYen);
+        if (sign < 0)
+            return ItemLineResult::Ok;
+        const double discount = ReadAmount(st, line, sign);
+        // A discount bigger than the item above it, or with nothing above it, is a typo.
+        if (table.isEmpty())
+            return ItemLineResult::Ok;
+        const int last = table.rowCount() - 1;
+        if (table.amount(last) < discount)
+            return ItemLineResult::Ok;
+        table.setAmount(last, table.amount(last) - discount);
+        return ItemLineResult::Ok;
+    }
+
+    const qsizetype y = laterOfFirst(line, HalfYen, FullYen);
+    if (y < 0)
+        return ItemLineResult::Ok;
+    const double amount = ReadAmount(st, line, y);
+    if (!(amount > 0))
+        return ItemLineResult::Ok;
+    if (!std::isfinite(amount))
+        return ItemLineResult::AmountTooLarge;
+    st.amount = amount;
+
+    const QStringView head = line.left(y);
+    if (isIncome(head))
+        st.lineKind = LineKind::Nyuukin;
+
+    const qsizetype slash = laterOfFirst(head, u'/', u'／');
+    if (slash >= 0) {
+        st.itemName = text::trimSpaces(head.left(slash));
+        st.category = text::trimSpaces(head.mid(slash + 1));
+    } else {
+        st.itemName = text::trimSpaces(head);
+        st.category = QStringView();
+    }
+
+    const qsizetype qty = quantitySign(line, y);
+    if (qty >= 0)
+        st.quantity = ReadAmount(st, line, qty);
+
+    st.taxMark = TaxMark::None;
+    if (containsLabel(line, settings.taxcancel1))
+        st.taxMark = TaxMark::Label1;
+    if (containsLabel(line, settings.taxcancel2))
+        st.taxMark = TaxMark::Label2;
+
+    if (st.lineKind == LineKind::Nyuukin)
+        return ItemLineResult::Ok;
+    st.lineKind = LineKind::Koumoku;
+    return AddItemRows(st, table);
+}
+
+} // namespace tallyra

@@ -1,0 +1,30 @@
+#include "ItemTable.h"
+
+#include "TextRules.h"
+
+namespace tallyra {
+
+QString ItemTable::cell(int row, int column) const
+{
+    switch (column) {
+    case ColDate: return date(row);
+    case ColItem: return item(row);
+    case ColCategory: return category(row);
+    case ColAmount: return text::plainNumber(amount(row));
+    case ColTime: return time(row);
+    case ColStore: return store(row);
+    default: return QString();
+    }
+}
+
+void ItemTable::clear()
+{
+    m_rows.clear();
+    dates.clear();
+    items.clear();
+    categories.clear();
+    times.clear();
+    stores.clear();
+}
+
+} // namespace tallyra

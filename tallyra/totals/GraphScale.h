@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace tallyra {
+
+// The vertical scale of a bar graph: its top value and the grid lines with
+// their labels, bottom to top. Labels past GridCount are empty.
+struct GraphScale {
+    double ScaleMax = 0;
+    int GridCount = 0;
+    QString GridLabels[4];
+};
+
+// Picks the smallest scale whose top is at least `v` for amounts in yen (up to
+// 2,000,000; labels past 20,000 are in 万). A NaN leaves the scale as it is.
+void ChooseAmountScale(GraphScale& scale, double v);
+
+// The same for counts, up to 400.
+void ChooseCountScale(GraphScale& scale, double v);
+
+} // namespace tallyra

@@ -1,0 +1,103 @@
+#include "StoreBreakdown.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace tallyra {
+namespace {
+
+constexpr int MaxStoresPerCategory = 31;
+
+// One category's store places. Named places are always 0..named-1: a place
+// gets its name only while it is the first free one. Place `named` may
+// already hold the amounts of rows without a store.
+struct StorePlaces {
+    std::array<int, MaxStoresPerCategory> store{}; // pool ids
+    std::array<double, MaxStoresPerCategory> sum{};
+    int named = 0;
+    int current = 0; // the place the category's previous row went to
+
+    void add(int storeId, bool storeIsEmpty, double amount)
+    {
+        int p = 0;
+        while (p < named && store[static_cast<std::size_t>(p)] != storeId)
+            ++p;
+        if (p < named) {
+            current = p;
+        } else if (named < MaxStoresPerCategory) {
+            current = named;
+            if (!storeIsEmpty)
+                store[static_cast<std::size_t>(named++)] = storeId;
+        }
+        sum[static_cast<std::size_t>(current)] += amount;
+    }
+
+    std::vector<StoreTotal> sorted(const StringPool& stores) const
+    {
+        std::vector<StoreTotal> out;
+        out.reserve(static_cast<std::size_t>(named));
+        for (std::size_t p = 0; p < static_cast<std::size_t>(named); ++p)
+            out.push_back({stores.text(store[p]), sum[p]});
+        std::stable_sort(out.begin(), out.end(),
+                         [](const StoreTotal& a, const StoreTotal& b) { return a.sum > b.sum; });
+        return out;
+    }
+};
+
+} // namespace
+
+void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
+{
+    std::vector<CategoryStores> blocks;
+    if (table.isEmpty()) {
+        totals.CategoryStoreBreakdown = std::move(blocks);
+        return;
+    }
+
+    std::vector<bool> storeIsEmpty(static_cast<std::size_t>(table.stores.size()));
+    for (int id = 0; id < table.stores.size(); ++id)
+        storeIsEmpty[static_cast<std::size_t>(id)] = table.stores.text(id).isEmpty();
+
+    // Categories do not affect each other, so one pass keeps places for all
+    // of them, made when a category first shows up.
+    std::vector<int> placesOfCategory(static_cast<std::size_t>(table.categories.size()), -1);
+    std::vector<StorePlaces> places;
+    QHash<QString, int> categoryIds;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const ItemRow& row = table.at(r);
+        int& p = placesOfCategory[static_cast<std::size_t>(row.category)];
+        if (p < 0) {
+            p = static_cast<int>(places.size());
+            places.emplace_back();
+            categoryIds.insert(table.categories.text(row.category), row.category);
+        }
+        places[static_cast<std::size_t>(p)].add(
+            row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount);
+    }
+
+    // Blank entries of CategoryTotals have an empty key and so get the rows
+    // without a category, as often as they occur; sort each category once.
+    std::vector<std::vector<StoreTotal>> sortedOf(places.size());
+    std::vector<bool> isSorted(places.size(), false);
+    blocks.reserve(totals.CategoryTotals.size());
+    for (const KeyTotal& entry : totals.CategoryTotals) {
+        CategoryStores block;
+        block.category = entry.key.isEmpty() ? QStringLiteral("（未分類）") : entry.key;
+        const auto it = categoryIds.constFind(entry.key);
+        if (it != categoryIds.cend()) {
+            const auto p =
+                static_cast<std::size_t>(placesOfCategory[static_cast<std::size_t>(*it)]);
+            if (!isSorted[p]) {
+                sortedOf[p] = places[p].sorted(table.stores);
+                isSorted[p] = true;
+            }
+            block.stores = sortedOf[p];
+        }
+        blocks.push_back(std::move(block));
+    }
+    totals.CategoryStoreBreakdown = std::move(blocks);
+}
+
+} // namespace tallyra

@@ -1,0 +1,213 @@
+// tallyra-cli as scripts use it: the files it writes, what it prints, its exit statuses.
+
+#include "Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args, const QString& shellPrefix = QString())
+{
+    QProcess p;
+    if (shellPrefix.isEmpty()) {
+        p.start(QStringLiteral(TALLYRA_CLI), args);
+    } else {
+        QStringList quoted;
+        for (const QString& a : args)
+            quoted << QLatin1Char('\'') + a + QLatin1Char('\'');
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), shellPrefix + QStringLiteral(" exec '") +
+                                           QStringLiteral(TALLYRA_CLI) + QStringLiteral("' ") +
+                                           quoted.join(u' ')});
+    }
+    p.waitForFinished(60000);
+    CliRun r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Fixtures are kept as UTF-8 text with LF; the files the suite reads and
+// writes are CP932 with CR LF.
+QByteArray cp932(const QString& utf8Text)
+{
+    QString t = utf8Text;
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const text::EncodeResult e = text::encodeCp932(t);
+    EXPECT_TRUE(e.ok);
+    return e.bytes;
+}
+
+QByteArray cp932File(const QString& path)
+{
+    return cp932(QString::fromUtf8(readBytes(path)));
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString textFile(const char* utf8)
+    {
+        const QString p = path("input.txt");
+        writeBytes(p, cp932(QString::fromUtf8(utf8)));
+        return p;
+    }
+};
+
+TEST_F(CliTest, ExportMatchesTheGoldenFiles)
+{
+    const QDir cases(QStringLiteral(TALLYRA_TEST_DATA "/export"));
+    const QStringList names = cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString caseDir = cases.filePath(name);
+        const QString input = dir.filePath(name + QStringLiteral(".txt"));
+        writeBytes(input, cp932File(caseDir + QStringLiteral("/input.txt")));
+        QStringList args{QStringLiteral("export"), input, QStringLiteral("-o"),
+                         dir.filePath(name + QStringLiteral(".dat"))};
+        if (QFile::exists(caseDir + QStringLiteral("/receipt.ini"))) {
+            const QString ini = dir.filePath(name + QStringLiteral(".ini"));
+            writeBytes(ini, cp932File(caseDir + QStringLiteral("/receipt.ini")));
+            args << QStringLiteral("--ini") << ini;
+        }
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QByteArray expected = cp932File(caseDir + QStringLiteral("/expected.dat"));
+        EXPECT_EQ(readBytes(args[3]), expected);
+
+        // The CSV export and standard output carry the same bytes.
+        args[0] = QStringLiteral("csv");
+        args[3] = QStringLiteral("-");
+        const CliRun csv = runCli(args);
+        EXPECT_EQ(csv.exitCode, 0);
+        EXPECT_EQ(csv.out, expected);
+    }
+}
+
+TEST_F(CliTest, SummaryReportsTotalsAsJson)
+{
+    const QString input = textFile("八百屋\n2000/3/14\n10:10\nきゅうり /食品 \\100 *2\n本 /書籍 \\640\n\n"
+                                   "魚屋\n2000/3/15\n11:00\nさんま /食品 \\150\n");
+    const CliRun r = runCli({QStringLiteral("summary"), input});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(o[QStringLiteral("rows")].toInt(), 4);
+    EXPECT_EQ(o[QStringLiteral("receipts")].toInt(), 2);
+    EXPECT_EQ(o[QStringLiteral("afterTax")].toDouble(), 990);
+    EXPECT_EQ(o[QStringLiteral("marked")].toInt(), 4);
+    const QJsonArray categories = o[QStringLiteral("categoryTotals")].toArray();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[0].toArray()[0].toString(), QStringLiteral("書籍"));
+    EXPECT_EQ(categories[0].toArray()[1].toDouble(), 640);
+    EXPECT_EQ(categories[1].toArray()[1].toDouble(), 350);
+    const QJsonArray dates = o[QStringLiteral("dateTotals")].toArray();
+    ASSERT_EQ(dates.size(), 2);
+    EXPECT_EQ(dates[0].toArray()[0].toString(), QStringLiteral("2000/3/14"));
+    EXPECT_EQ(dates[0].toArray()[2].toInt(), 1);
+    EXPECT_EQ(o[QStringLiteral("maxDateIndex")].toInt(), 0);
+    EXPECT_EQ(o[QStringLiteral("stores")].toArray(),
+              (QJsonArray{QStringLiteral("八百屋"), QStringLiteral("魚屋")}));
+}
+
+TEST_F(CliTest, NoItemRowsWritesNothing)
+{
+    const QString input = textFile("八百屋\n2000/1/1\n10:10\nメモ\n");
+    const QString out = path("receipt.dat");
+    const CliRun r = runCli({QStringLiteral("export"), input, QStringLiteral("-o"), out});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("データがありません。")));
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(CliTest, ReadErrorsNameTheFileAndLine)
+{
+    const QString missing = path("none.txt");
+    CliRun r = runCli({QStringLiteral("summary"), missing});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(missing));
+
+    const QString bad = path("bad.txt");
+    writeBytes(bad, QByteArray("ok\r\n\x82\xa0\r\n\xff\xfe\r\n"));
+    r = runCli({QStringLiteral("export"), bad, QStringLiteral("-o"), path("out.dat")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(bad));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("3行目"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out.dat")));
+
+    r = runCli({QStringLiteral("summary"), textFile("店\n"), QStringLiteral("--ini"), missing});
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST_F(CliTest, BadArgumentsShowTheUsage)
+{
+    const QString input = textFile("店\n");
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("frobnicate"), input},
+        {QStringLiteral("export"), input},
+        {QStringLiteral("export"), QStringLiteral("-o")},
+        {QStringLiteral("summary"), input, QStringLiteral("-o"), path("x")},
+        {QStringLiteral("summary"), input, input},
+        {QStringLiteral("show"), input, QStringLiteral("--rows"), QStringLiteral("many")},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("使い方"))) << args.join(u' ').toStdString();
+    }
+    const CliRun help = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(help.out).contains(QStringLiteral("tallyra-cli export")));
+}
+
+TEST_F(CliTest, FailedWriteLeavesTheOldFile)
+{
+    QByteArray text = "店\n2000/1/1\n10:10\n";
+    for (int i = 0; i < 200; ++i)
+        text += "りんご /果物 \\100\n";
+    const QString input = textFile(text.constData());
+    const QString out = path("receipt.dat");
+    writeBytes(out, QByteArray("old contents\r\n"));
+
+    // A file size limit of 1 KiB makes the write fail halfway; the signal it
+    // raises is ignored so that the program sees the failed write.
+    const CliRun r = runCli({QStringLiteral("export"), input, QStringLiteral("-o"), out},
+                         QStringLiteral("trap '' XFSZ; ulimit -f 1;"));
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(out));
+    EXPECT_EQ(readBytes(out), QByteArray("old contents\r\n"));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(left.size(), 2) << left.join(u' ').toStdString(); // input and the old output
+}
+
+} // namespace
