@@ -44,13 +44,25 @@ TextReadResult readTextFile(const QString& path)
         result.errorString = file.errorString();
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        // A file that opens but cannot be read is, to the user, one that
-        // could not be opened.
-        result.status = TextReadResult::Status::OpenFailed;
-        result.errorString = file.errorString();
-        return result;
+    // Years of receipts make a file of megabytes: decode it straight from the
+    // page cache where the file can be mapped, instead of copying it first.
+    QByteArray copy;
+    QByteArrayView bytes;
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size))
+            bytes = QByteArrayView(mapped, size);
+    }
+    if (bytes.isNull()) {
+        copy = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            // A file that opens but cannot be read is, to the user, one that
+            // could not be opened.
+            result.status = TextReadResult::Status::OpenFailed;
+            result.errorString = file.errorString();
+            return result;
+        }
+        bytes = copy;
     }
 
     DecodeResult decoded = decodeCp932(bytes);
@@ -85,8 +97,19 @@ TextWriteResult writeTextFile(const QString& path, QStringView text)
 
 TextWriteResult writeTextFile(const QString& path, QStringView text, AtomicFileWriter& writer)
 {
+    return writeEncodedFile(path, encodeCp932(text), writer);
+}
+
+TextWriteResult writeEncodedFile(const QString& path, const EncodeResult& encoded)
+{
+    AtomicFileWriter writer;
+    return writeEncodedFile(path, encoded, writer);
+}
+
+TextWriteResult writeEncodedFile(const QString& path, const EncodeResult& encoded,
+                                 AtomicFileWriter& writer)
+{
     TextWriteResult result;
-    const EncodeResult encoded = encodeCp932(text);
     if (!encoded.ok) {
         // Nothing is written: the old file stays as it was.
         result.status = TextWriteResult::Status::Unmappable;

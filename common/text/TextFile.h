@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing the suite's text files: CP932 with CR LF, written atomically.
 
+#include "Cp932.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -38,5 +40,10 @@ struct TextWriteResult {
 // Encodes `text` as it stands (line ends are the caller's) and writes it atomically.
 TextWriteResult writeTextFile(const QString& path, QStringView text);
 TextWriteResult writeTextFile(const QString& path, QStringView text, AtomicFileWriter& writer);
+
+// Writes text already encoded (see encodeCp932), or reports why it could not be.
+TextWriteResult writeEncodedFile(const QString& path, const EncodeResult& encoded);
+TextWriteResult writeEncodedFile(const QString& path, const EncodeResult& encoded,
+                                 AtomicFileWriter& writer);
 
 } // namespace text

@@ -129,6 +129,11 @@ QString plainNumber(double value)
     if (!std::isfinite(value))
         return QString::number(value);
 
+    // Whole amounts, dates and times are nearly every number printed; their
+    // digits are exact, so they skip the decimal rounding.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+
     const detail::DecimalDigits d = detail::decimalDigits(value);
     if (d.count == 0)
         return QStringLiteral("0"); // also for -0.0

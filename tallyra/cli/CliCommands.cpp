@@ -161,21 +161,20 @@ int load(const Options& o, Loaded& l)
     return Ok;
 }
 
-int writeOut(const QString& path, const QString& content)
+int writeOut(const QString& path, const text::EncodeResult& content)
 {
     if (path == u"-") {
-        const text::EncodeResult bytes = text::encodeCp932(content);
-        if (!bytes.ok) {
+        if (!content.ok) {
             text::TextWriteResult r;
             r.status = text::TextWriteResult::Status::Unmappable;
-            r.errorLine = bytes.errorLine;
-            r.badChar = bytes.badChar;
+            r.errorLine = content.errorLine;
+            r.badChar = content.badChar;
             return fail(QStringLiteral("書き出しに失敗しました。\n") + r.detailLine());
         }
-        std::fwrite(bytes.bytes.constData(), 1, std::size_t(bytes.bytes.size()), stdout);
+        std::fwrite(content.bytes.constData(), 1, std::size_t(content.bytes.size()), stdout);
         return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
     }
-    const text::TextWriteResult r = text::writeTextFile(path, content);
+    const text::TextWriteResult r = text::writeEncodedFile(path, content);
     if (!r.ok())
         return fail(QStringLiteral("保存に失敗しました\n") + path + u'\n' + r.detailLine());
     return Ok;
@@ -187,7 +186,7 @@ int exportRows(const Options& o)
     if (const int status = load(o, l))
         return status;
     ApplyTax(l.results.itemTable, l.settings);
-    return writeOut(o.outFile, exportText(l.results.itemTable, l.settings));
+    return writeOut(o.outFile, exportBytes(l.results.itemTable, l.settings));
 }
 
 QJsonArray totalsArray(const std::vector<KeyTotal>& entries)

@@ -3,6 +3,7 @@
 #include "ParseText.h"
 #include "TextRules.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace tallyra {
@@ -38,42 +39,86 @@ TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
     return t;
 }
 
-QString exportText(const ItemTable& table, const Settings& settings)
-{
-    // Each distinct name is made safe once, not once per row.
-    const auto safe = [](const StringPool& pool) {
-        std::vector<QString> out;
-        out.reserve(std::size_t(pool.size()));
-        for (int id = 0; id < pool.size(); ++id)
-            out.push_back(field(pool.text(id)));
-        return out;
-    };
-    const std::vector<QString> stores = safe(table.stores);
-    const std::vector<QString> items = safe(table.items);
-    const std::vector<QString> categories = safe(table.categories);
-    const QString labels[] = {QString(), field(settings.taxcancel1), field(settings.taxcancel2)};
+namespace {
 
-    QString out;
+// The distinct texts of one column, each turned into CP932 once: the rows
+// of years of receipts name a few thousand different texts.
+struct EncodedPool {
+    std::vector<text::EncodeResult> texts;
+    bool allOk = true;
+
+    EncodedPool(const StringPool& pool, bool safeCommas)
+    {
+        texts.reserve(std::size_t(pool.size()));
+        for (int id = 0; id < pool.size(); ++id) {
+            texts.push_back(text::encodeCp932(safeCommas ? field(pool.text(id)) : pool.text(id)));
+            allOk = allOk && texts.back().ok;
+        }
+    }
+    const text::EncodeResult& operator[](int id) const { return texts[std::size_t(id)]; }
+};
+
+void appendAmount(QByteArray& out, double amount)
+{
+    if (amount == std::trunc(amount) && std::fabs(amount) < 1e15) {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, qint64(amount));
+        out.append(digits, r.ptr - digits);
+    } else {
+        out.append(text::plainNumber(amount).toLatin1());
+    }
+}
+
+} // namespace
+
+text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
+{
+    const EncodedPool stores(table.stores, true), dates(table.dates, false),
+        times(table.times, false), items(table.items, true), categories(table.categories, true);
+    const text::EncodeResult labels[] = {text::encodeCp932(QString()),
+                                         text::encodeCp932(field(settings.taxcancel1)),
+                                         text::encodeCp932(field(settings.taxcancel2))};
+
+    text::EncodeResult result;
+    if (!(stores.allOk && dates.allOk && times.allOk && items.allOk && categories.allOk &&
+          labels[1].ok && labels[2].ok)) {
+        // Name the first line of the file that cannot be written, and its character.
+        for (int i = 0; i < table.rowCount(); ++i) {
+            const ItemRow& r = table.at(i);
+            for (const text::EncodeResult* f :
+                 {&stores[r.store], &dates[r.date], &times[r.time], &items[r.item],
+                  &categories[r.category], &labels[int(r.taxMark)]}) {
+                if (!f->ok) {
+                    result.errorLine = i + 1;
+                    result.badChar = f->badChar;
+                    return result;
+                }
+            }
+        }
+    }
+
+    QByteArray& out = result.bytes;
     out.reserve(qsizetype(table.rowCount()) * 48 + 2);
     for (int i = 0; i < table.rowCount(); ++i) {
         const ItemRow& r = table.at(i);
-        out += stores[std::size_t(r.store)];
-        out += u',';
-        out += table.dates.text(r.date);
-        out += u',';
-        out += table.times.text(r.time);
-        out += u',';
-        out += items[std::size_t(r.item)];
-        out += u',';
-        out += categories[std::size_t(r.category)];
-        out += u',';
-        out += text::plainNumber(r.amount);
-        out += u',';
-        out += labels[int(r.taxMark)];
-        out += u"\r\n";
+        out.append(stores[r.store].bytes);
+        out.append(',');
+        out.append(dates[r.date].bytes);
+        out.append(',');
+        out.append(times[r.time].bytes);
+        out.append(',');
+        out.append(items[r.item].bytes);
+        out.append(',');
+        out.append(categories[r.category].bytes);
+        out.append(',');
+        appendAmount(out, r.amount);
+        out.append(',');
+        out.append(labels[int(r.taxMark)].bytes);
+        out.append("\r\n", 2);
     }
-    out += u"\r\n";
-    return out;
+    out.append("\r\n", 2);
+    result.ok = true;
+    return result;
 }
 
 text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& table,
@@ -84,7 +129,7 @@ text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& tabl
         nothing.status = text::TextWriteResult::Status::Ok;
         return nothing;
     }
-    return text::writeTextFile(path, exportText(table, settings));
+    return text::writeEncodedFile(path, exportBytes(table, settings));
 }
 
 CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, const QString& path,
@@ -97,7 +142,7 @@ CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, c
         result.status = CsvExportResult::Status::NoData;
         return result;
     }
-    result.write = text::writeTextFile(path, exportText(results.itemTable, settings));
+    result.write = text::writeEncodedFile(path, exportBytes(results.itemTable, settings));
     if (!result.write.ok())
         result.status = CsvExportResult::Status::WriteFailed;
     return result;

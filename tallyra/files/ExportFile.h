@@ -21,10 +21,11 @@ struct TaxTotals {
 // amount x tax percent / 100.
 TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
 
-// The export text: one line per row, "store,date,time,item,category,amount,
-// tax label" with CR LF, then one more CR LF. A comma inside a name is written
-// as "，" so that every line keeps its seven fields.
-QString exportText(const ItemTable& table, const Settings& settings);
+// The export file's bytes (CP932): one line per row, "store,date,time,item,
+// category,amount,tax label" with CR LF, then one more CR LF. A comma inside a
+// name is written as "，" so that every line keeps its seven fields. A
+// character the code page lacks fails it, naming the line of the file.
+text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings);
 
 // Writes receipt.dat atomically. Writes nothing, and succeeds, when the table
 // has no rows: the previous file stays for the add-ins.

@@ -2,23 +2,46 @@
 
 namespace tallyra {
 
-QString toEditorText(QStringView fileText)
+namespace {
+
+// True when every line ends with CR LF already, as in the files the suite writes.
+bool hasOnlyCrLf(QStringView s)
 {
+    for (qsizetype i = s.indexOf(u'\r'); i >= 0; i = s.indexOf(u'\r', i + 1)) {
+        if (i + 1 >= s.size() || s[i + 1] != u'\n')
+            return false;
+    }
+    qsizetype lineEnds = 0;
+    for (qsizetype i = s.indexOf(u'\n'); i >= 0; i = s.indexOf(u'\n', i + 1))
+        ++lineEnds;
+    return lineEnds == s.count(u'\r');
+}
+
+} // namespace
+
+QString toEditorText(QString fileText)
+{
+    if (hasOnlyCrLf(fileText)) {
+        // The common case needs no copy of a text that may be many megabytes.
+        if (fileText.endsWith(u"\r\n"))
+            fileText.chop(2);
+        return fileText;
+    }
     QString out;
-    out.reserve(fileText.size() + fileText.size() / 32);
+    out.reserve(fileText.size());
     const qsizetype n = fileText.size();
+    qsizetype start = 0; // first character not yet copied
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = fileText[i];
-        if (c == u'\r') {
-            if (i + 1 < n && fileText[i + 1] == u'\n')
-                ++i;
-            out.append(u"\r\n");
-        } else if (c == u'\n') {
-            out.append(u"\r\n");
-        } else {
-            out.append(c);
-        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(fileText.mid(start, i - start));
+        out.append(u"\r\n");
+        if (c == u'\r' && i + 1 < n && fileText[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    out.append(fileText.mid(start));
     if (out.endsWith(u"\r\n"))
         out.chop(2);
     return out;
@@ -28,7 +51,7 @@ text::TextReadResult readReceiptText(const QString& path)
 {
     text::TextReadResult r = text::readTextFile(path);
     if (r.ok())
-        r.text = toEditorText(r.text);
+        r.text = toEditorText(std::move(r.text));
     return r;
 }
 

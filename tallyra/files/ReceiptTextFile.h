@@ -11,7 +11,7 @@ namespace tallyra {
 text::TextReadResult readReceiptText(const QString& path);
 
 // Turns file content into the editor's form (see readReceiptText).
-QString toEditorText(QStringView fileText);
+QString toEditorText(QString fileText);
 
 // Writes the editor text followed by one CR LF, atomically.
 text::TextWriteResult writeReceiptText(const QString& path, QStringView editorText);

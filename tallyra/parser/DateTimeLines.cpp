@@ -99,17 +99,14 @@ void readDateValues(ParseState& st, QStringView s, qsizetype pos, qsizetype pos2
 
 void ReadDateLine(ParseState& st, QStringView line)
 {
-    // Every line passes through here: find the first of each separator in one pass.
-    qsizetype point = 0, slash = 0, nen = 0, nakaguro = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        switch (normalized(line[i]).unicode()) {
-        case u'.': point = point ? point : i + 1; break;
-        case u'/': slash = slash ? slash : i + 1; break;
-        case u'年': nen = nen ? nen : i + 1; break;
-        case u'・': nakaguro = nakaguro ? nakaguro : i + 1; break;
-        default: break;
-        }
-    }
+    ReadDateLine(st, line, LineMarks::of(line));
+}
+
+void ReadDateLine(ParseState& st, QStringView line, const LineMarks& marks)
+{
+    // Positions here count from 1, as the notations' rules do.
+    const qsizetype point = marks.point + 1, slash = marks.slash + 1, nen = marks.nen + 1,
+                    nakaguro = marks.nakaguro + 1;
 
     // "2003.1.5" only ever counts as a date line; it never sets the date.
     if (point) {
@@ -137,15 +134,12 @@ void ReadDateLine(ParseState& st, QStringView line)
 
 void ReadTimeLine(ParseState& st, QStringView line)
 {
-    qsizetype colon = 0, wideColon = 0, ji = 0;
-    for (qsizetype i = 0; i < line.size() && !colon; ++i) {
-        switch (line[i].unicode()) {
-        case u':': colon = i + 1; break;
-        case u'：': wideColon = wideColon ? wideColon : i + 1; break;
-        case u'時': ji = ji ? ji : i + 1; break;
-        default: break;
-        }
-    }
+    ReadTimeLine(st, line, LineMarks::of(line));
+}
+
+void ReadTimeLine(ParseState& st, QStringView line, const LineMarks& marks)
+{
+    const qsizetype colon = marks.colon + 1, wideColon = marks.wideColon + 1, ji = marks.ji + 1;
     qsizetype pos = colon ? colon : wideColon;
     if (!pos) {
         if (!ji || !findFrom(line, u'分', ji))

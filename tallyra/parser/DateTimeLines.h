@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineMarks.h"
 #include "ParseState.h"
 
 #include <QStringView>
@@ -11,10 +12,12 @@ namespace tallyra {
 // current date, even for a line that is not a date line: users' files rely on
 // exactly how far this goes.
 void ReadDateLine(ParseState& st, QStringView line);
+void ReadDateLine(ParseState& st, QStringView line, const LineMarks& marks);
 
 // Recognises a time line ("10:10", "P.M.9:30", "午後3時20分"). May set the
 // line kind to Time; changes the current hour and minute whenever the line
 // has a colon (or 時 followed by 分), time line or not.
 void ReadTimeLine(ParseState& st, QStringView line);
+void ReadTimeLine(ParseState& st, QStringView line, const LineMarks& marks);
 
 } // namespace tallyra

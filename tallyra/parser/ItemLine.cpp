@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 #include <string_view>
+#include <utility>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,39 +12,12 @@
 namespace tallyra {
 namespace {
 
-constexpr QChar HalfYen = u'\\';
-constexpr QChar FullYen = u'￥';
-
-// The later of the first occurrences of two characters that exist, -1 when neither does.
-qsizetype laterOfFirst(QStringView s, QChar a, QChar b)
-{
-    return std::max(s.indexOf(a), s.indexOf(b));
-}
-
-bool isYen(QChar c)
-{
-    return c == HalfYen || c == FullYen;
-}
-
-// A discount marker is a half- or full-width minus right before a yen sign:
-// "-\", "－￥", "-￥" or "－\" (as typed).
-bool isDiscountLine(QStringView line)
-{
-    for (qsizetype i = 1; i < line.size(); ++i)
-        if (isYen(line[i]) && (line[i - 1] == u'-' || line[i - 1] == u'－'))
-            return true;
-    return false;
-}
-
 bool isIncome(QStringView head)
 {
     static constexpr std::u16string_view words[] = {u"入金", u"給料", u"ボーナス", u"こづかい"};
-    // One pass over the item text, comparing only where a word's first character stands.
-    for (qsizetype i = 0; i < head.size(); ++i) {
-        for (std::u16string_view w : words)
-            if (head[i] == QChar(w[0]) && head.mid(i).startsWith(QStringView(w)))
-                return true;
-    }
+    for (std::u16string_view w : words)
+        if (head.contains(QStringView(w)))
+            return true;
     return false;
 }
 
@@ -56,10 +30,14 @@ bool containsLabel(QStringView line, const QString& label)
 
 // Where the quantity sign after the yen sign stands: the first "*", else the
 // first "＊", else the first "×"; -1 when there is none.
-qsizetype quantitySign(QStringView line, qsizetype from)
+qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
 {
-    for (QChar sign : {QChar(u'*'), QChar(u'＊'), QChar(u'×')}) {
-        const qsizetype i = line.indexOf(sign, from);
+    for (const auto& [firstInLine, sign] : {std::pair{marks.star, QChar(u'*')},
+                                            std::pair{marks.wideStar, QChar(u'＊')},
+                                            std::pair{marks.times, QChar(u'×')}}) {
+        if (firstInLine < 0)
+            continue;
+        const qsizetype i = firstInLine >= y ? firstInLine : line.indexOf(sign, y);
         if (i >= 0)
             return i;
     }
@@ -171,11 +149,14 @@ ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
 
 ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, const Settings& settings)
 {
-    if (isDiscountLine(line)) {
-        const qsizetype sign = laterOfFirst(line, HalfYen, FullYen);
-        if (sign < 0)
-            return ItemLineResult::Ok;
-        const double discount = ReadAmount(st, line, sign);
+    return ReadItemLine(st, line, LineMarks::of(line), table, settings);
+}
+
+ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& marks,
+                            ItemTable& table, const Settings& settings)
+{
+    if (marks.discount) {
+        const double discount = ReadAmount(st, line, marks.yen());
         // A discount bigger than the item above it, or with nothing above it, is a typo.
         if (table.isEmpty())
             return ItemLineResult::Ok;
@@ -186,7 +167,7 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, 
         return ItemLineResult::Ok;
     }
 
-    const qsizetype y = laterOfFirst(line, HalfYen, FullYen);
+    const qsizetype y = marks.yen();
     if (y < 0)
         return ItemLineResult::Ok;
     const double amount = ReadAmount(st, line, y);
@@ -197,10 +178,13 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, 
     st.amount = amount;
 
     const QStringView head = line.left(y);
-    if (isIncome(head))
+    if (marks.incomeStart && isIncome(head))
         st.lineKind = LineKind::Nyuukin;
 
-    const qsizetype slash = laterOfFirst(head, u'/', u'／');
+    // The later of the first "/" and the first "／" before the yen sign.
+    const qsizetype half = marks.halfSlash < y ? marks.halfSlash : -1;
+    const qsizetype full = marks.fullSlash < y ? marks.fullSlash : -1;
+    const qsizetype slash = std::max(half, full);
     if (slash >= 0) {
         st.itemName = text::trimSpaces(head.left(slash));
         st.category = text::trimSpaces(head.mid(slash + 1));
@@ -209,7 +193,7 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, 
         st.category = QStringView();
     }
 
-    const qsizetype qty = quantitySign(line, y);
+    const qsizetype qty = quantitySign(line, marks, y);
     if (qty >= 0)
         st.quantity = ReadAmount(st, line, qty);
 

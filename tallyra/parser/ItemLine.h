@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineMarks.h"
 #include "ParseState.h"
 #include "Settings.h"
 
@@ -15,6 +16,8 @@ enum class ItemLineResult { Ok, TooManyRows, AmountTooLarge };
 // row's amount, and set the line kind to Koumoku or Nyuukin. Anything but Ok
 // means the line added nothing.
 ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, const Settings& settings);
+ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& marks,
+                            ItemTable& table, const Settings& settings);
 
 // Reads the number after the sign at index `signIndex` of `text`: spaces,
 // ideographic spaces and the commas ",", "，", "、" are skipped, half- and

@@ -84,8 +84,9 @@ void decideStoreCandidate(ParseState& st)
         const QStringView line = QStringView(st.text).mid(p, end - p);
         if (isEmptyLine(line))
             emptySeen = true;
-        ReadDateLine(st, line);
-        ReadTimeLine(st, line);
+        const LineMarks marks = LineMarks::of(line);
+        ReadDateLine(st, line, marks);
+        ReadTimeLine(st, line, marks);
         if (emptySeen) {
             st.lineKind = LineKind::None;
             return;
@@ -193,6 +194,9 @@ void CheckStoreLine(ParseState& st, QStringView line)
 
 ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings)
 {
+    // Receipts average a row for every twenty characters or so; room for
+    // them up front spares copying the table as it grows.
+    results.itemTable.reserve((st.text.size() - st.pos) / 16);
     // The text is read by index and every line moves the position forward,
     // so no guard against a text that does not shrink is needed.
     bool atBlockStart = true;
@@ -211,9 +215,10 @@ ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& se
         }
         st.quantity = 0;
         st.taxMark = TaxMark::None;
-        ReadDateLine(st, line);
-        ReadTimeLine(st, line);
-        const ItemLineResult item = ReadItemLine(st, line, results.itemTable, settings);
+        const LineMarks marks = LineMarks::of(line);
+        ReadDateLine(st, line, marks);
+        ReadTimeLine(st, line, marks);
+        const ItemLineResult item = ReadItemLine(st, line, marks, results.itemTable, settings);
         if (item != ItemLineResult::Ok && !settings.errorthrow) {
             ParseOutcome outcome;
             outcome.complete = false;

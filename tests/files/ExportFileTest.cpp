@@ -36,7 +36,9 @@ Exported exportOf(const QString& receiptText, const Settings& settings)
     Exported e;
     ParseReceiptText(receiptText, settings, e.st, e.results);
     e.totals = ApplyTax(e.results.itemTable, settings);
-    e.text = exportText(e.results.itemTable, settings);
+    const text::EncodeResult bytes = exportBytes(e.results.itemTable, settings);
+    EXPECT_TRUE(bytes.ok);
+    e.text = text::decodeCp932(bytes.bytes).text;
     return e;
 }
 
@@ -102,6 +104,18 @@ TEST(ExportFile, WithoutLabelsEveryRowCountsAsMarked)
     const Exported e = exportOf(lines({"店", "2000/1/1", "10:10", "米 \\98"}), Settings{});
     EXPECT_EQ(e.totals.marked, 1);
     EXPECT_EQ(e.results.itemTable.amount(0), 98);
+}
+
+TEST(ExportFile, CharacterOutsideTheCodePageNamesItsLine)
+{
+    ParseState st;
+    ParseResults results;
+    ParseReceiptText(lines({"店", "2000/1/1", "10:10", "りんご \\100 *2", "ケーキ🍰 \\300"}), Settings{}, st,
+                     results);
+    const text::EncodeResult r = exportBytes(results.itemTable, Settings{});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorLine, 3);
+    EXPECT_EQ(r.badChar, U'\U0001F370');
 }
 
 QByteArray readAll(const QString& path)

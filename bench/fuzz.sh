@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer (and address and undefined
+# behaviour checks) and runs each for SECONDS (default 60).
+#   bench/fuzz.sh [SECONDS]
+# A crash leaves its input in build-fuzz/findings/; make it a regression test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+bash "$root/scripts/deps.sh"
+need=()
+command -v clang++ >/dev/null || need+=(clang)
+dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed' || need+=(libclang-rt-14-dev)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+
+build="$root/build-fuzz"
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTALLYRA_FUZZ=ON -DTALLYRA_BUILD_TESTS=OFF -DTALLYRA_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" --target fuzz_parse fuzz_settings
+
+mkdir -p "$build/findings" "$build/corpus/parse" "$build/corpus/settings"
+# Seed the parser with the example receipts, as UTF-16 after six settings bytes.
+if [ -z "$(ls -A "$build/corpus/parse")" ]; then
+  { printf '\x01\x02\x06\x00\x05\x00'; iconv -f CP932 -t UTF-16LE "$root/examples/receipts.txt"; } \
+    > "$build/corpus/parse/example"
+fi
+status=0
+for target in parse settings; do
+  echo "== fuzz_$target for ${seconds}s"
+  ASAN_OPTIONS=detect_leaks=1 "$build/bench/fuzz/fuzz_$target" "$build/corpus/$target" \
+    -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$build/findings/$target-" -print_final_stats=1 2>&1 | tail -n 12 || status=1
+done
+exit $status
