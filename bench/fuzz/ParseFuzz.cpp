@@ -14,8 +14,8 @@ namespace {
 // Marks and labels drawn from the characters the grammar cares about.
 QString pick(std::uint8_t b)
 {
-    static const char16_t* const choices[] = {u"", u"「", u"」", u"/*", u"*/", u"#", u"内税",
-                                              u"\\", u"：", u"ab", u"a", u"<<"};
+    static const char16_t* const choices[] = {u"",     u"「", u"」", u"/*", u"*/", u"#",
+                                              u"内税", u"\\", u"：", u"ab", u"a",  u"<<"};
     return QString::fromUtf16(choices[b % (sizeof choices / sizeof *choices)]);
 }
 

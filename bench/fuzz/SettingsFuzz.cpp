@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const text::DecodeResult decoded =
         text::decodeCp932(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QString input = decoded.ok ? decoded.text
-                                     : QString::fromLatin1(reinterpret_cast<const char*>(data),
-                                                           qsizetype(size));
+    const QString input =
+        decoded.ok ? decoded.text
+                   : QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
     const tallyra::Settings once = tallyra::readSettingsText(input);
     const QString written = tallyra::settingsText(once);
     const QString again = tallyra::settingsText(tallyra::readSettingsText(written));

@@ -9,7 +9,7 @@ namespace text {
 
 struct DecodeResult {
     bool ok = false;
-    QString text;     // the whole text with its CR LF line ends as they stand
+    QString text;      // the whole text with its CR LF line ends as they stand
     int errorLine = 0; // 1-based line holding the first invalid or cut-off byte sequence
 };
 
@@ -20,8 +20,8 @@ DecodeResult decodeCp932(QByteArrayView bytes);
 struct EncodeResult {
     bool ok = false;
     QByteArray bytes;
-    int errorLine = 0;     // 1-based line of the first character CP932 cannot hold
-    char32_t badChar = 0;  // that character
+    int errorLine = 0;    // 1-based line of the first character CP932 cannot hold
+    char32_t badChar = 0; // that character
 };
 
 // Encodes to CP932. Characters with a well-known CP932 twin (U+00A5 YEN SIGN,

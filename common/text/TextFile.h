@@ -28,9 +28,9 @@ TextReadResult readTextFile(const QString& path);
 struct TextWriteResult {
     enum class Status { Ok, Unmappable, WriteFailed };
     Status status = Status::WriteFailed;
-    int errorLine = 0;     // for Unmappable
-    char32_t badChar = 0;  // for Unmappable
-    QString errorString;   // for WriteFailed: the system's reason
+    int errorLine = 0;    // for Unmappable
+    char32_t badChar = 0; // for Unmappable
+    QString errorString;  // for WriteFailed: the system's reason
 
     bool ok() const { return status == Status::Ok; }
     // One line naming what went wrong, for the program's "save failed" message.

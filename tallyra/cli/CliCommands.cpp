@@ -269,7 +269,8 @@ int run(QStringList args)
 
     Options o;
     o.command = args.takeFirst();
-    if (o.command != u"export" && o.command != u"csv" && o.command != u"summary" && o.command != u"show")
+    if (o.command != u"export" && o.command != u"csv" && o.command != u"summary" &&
+        o.command != u"show")
         return usageError(QStringLiteral("知らないコマンドです: ") + o.command);
     if (const std::optional<QString> complaint = parseOptions(args, o))
         return usageError(*complaint);

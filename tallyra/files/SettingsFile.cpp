@@ -18,8 +18,7 @@ constexpr int MaxKeywords = 10000;
 // value cannot be taken, which ends the reading.
 using Apply = bool (*)(Settings&, const QString& value);
 
-template <double Settings::*field>
-bool setNumber(Settings& s, const QString& value)
+template <double Settings::*field> bool setNumber(Settings& s, const QString& value)
 {
     s.*field = text::readNumber(value);
     return true;
@@ -27,25 +26,23 @@ bool setNumber(Settings& s, const QString& value)
 
 // A whole number, rounded half to even as an integer setting always was;
 // a value that does not fit its type is not taken.
-template <int Settings::*field>
-bool setInteger(Settings& s, const QString& value)
+template <int Settings::*field> bool setInteger(Settings& s, const QString& value)
 {
     const double r = std::nearbyint(text::readNumber(value));
-    if (!(r >= double(std::numeric_limits<int>::min()) && r <= double(std::numeric_limits<int>::max())))
+    if (!(r >= double(std::numeric_limits<int>::min()) &&
+          r <= double(std::numeric_limits<int>::max())))
         return false;
     s.*field = int(r);
     return true;
 }
 
-template <bool Settings::*field>
-bool setFlag(Settings& s, const QString& value)
+template <bool Settings::*field> bool setFlag(Settings& s, const QString& value)
 {
     s.*field = value == u"true";
     return true;
 }
 
-template <QString Settings::*field>
-bool setText(Settings& s, const QString& value)
+template <QString Settings::*field> bool setText(Settings& s, const QString& value)
 {
     s.*field = value;
     return true;
@@ -190,11 +187,14 @@ QString settingsText(const Settings& s)
     const bool minimised = s.mainwindowstate == 1;
 
     QStringList lines;
-    lines << QString() << QStringLiteral("  for  Tallyra  ") << QString() << QStringLiteral("[window]");
+    lines << QString() << QStringLiteral("  for  Tallyra  ") << QString()
+          << QStringLiteral("[window]");
     lines << QStringLiteral("mainleft=") + (minimised ? QStringLiteral("500") : num(s.mainleft));
     lines << QStringLiteral("maintop=") + (minimised ? QStringLiteral("500") : num(s.maintop));
-    lines << QStringLiteral("mainwidth=") + (minimised ? QStringLiteral("5000") : size(s.mainwidth));
-    lines << QStringLiteral("mainheight=") + (minimised ? QStringLiteral("5000") : size(s.mainheight));
+    lines << QStringLiteral("mainwidth=") +
+                 (minimised ? QStringLiteral("5000") : size(s.mainwidth));
+    lines << QStringLiteral("mainheight=") +
+                 (minimised ? QStringLiteral("5000") : size(s.mainheight));
     lines << QStringLiteral("mainwindowstate=") + QString::number(s.mainwindowstate);
     lines << QStringLiteral("subleft=") + num(s.subleft);
     lines << QStringLiteral("subtop=") + num(s.subtop);

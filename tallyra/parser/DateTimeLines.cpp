@@ -69,7 +69,8 @@ double valueAt(QStringView s, qsizetype p, qsizetype len)
 
 void checkDateShape(ParseState& st, QStringView s, qsizetype pos, qsizetype pos2)
 {
-    if (pos2 - pos <= 3 && isDigitAt(s, pos - 1) && isDigitAt(s, pos2 - 1) && isDigitAt(s, pos2 + 1))
+    if (pos2 - pos <= 3 && isDigitAt(s, pos - 1) && isDigitAt(s, pos2 - 1) &&
+        isDigitAt(s, pos2 + 1))
         st.lineKind = LineKind::Date;
 }
 

@@ -32,9 +32,9 @@ bool containsLabel(QStringView line, const QString& label)
 // first "＊", else the first "×"; -1 when there is none.
 qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
 {
-    for (const auto& [firstInLine, sign] : {std::pair{marks.star, QChar(u'*')},
-                                            std::pair{marks.wideStar, QChar(u'＊')},
-                                            std::pair{marks.times, QChar(u'×')}}) {
+    for (const auto& [firstInLine, sign] :
+         {std::pair{marks.star, QChar(u'*')}, std::pair{marks.wideStar, QChar(u'＊')},
+          std::pair{marks.times, QChar(u'×')}}) {
         if (firstInLine < 0)
             continue;
         const qsizetype i = firstInLine >= y ? firstInLine : line.indexOf(sign, y);
@@ -147,7 +147,8 @@ ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
     return ItemLineResult::Ok;
 }
 
-ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, const Settings& settings)
+ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table,
+                            const Settings& settings)
 {
     return ReadItemLine(st, line, LineMarks::of(line), table, settings);
 }

@@ -15,7 +15,8 @@ enum class ItemLineResult { Ok, TooManyRows, AmountTooLarge };
 // Reads an item, discount or income line: may append rows, lower the last
 // row's amount, and set the line kind to Koumoku or Nyuukin. Anything but Ok
 // means the line added nothing.
-ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table, const Settings& settings);
+ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table,
+                            const Settings& settings);
 ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& marks,
                             ItemTable& table, const Settings& settings);
 

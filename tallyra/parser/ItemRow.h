@@ -8,7 +8,14 @@ namespace tallyra {
 enum class TaxMark : std::uint8_t { None = 0, Label1 = 1, Label2 = 2 };
 
 // Column numbers of an item row, as the reports and the export refer to them.
-enum ItemColumn { ColDate = 0, ColItem = 1, ColCategory = 2, ColAmount = 3, ColTime = 4, ColStore = 5 };
+enum ItemColumn {
+    ColDate = 0,
+    ColItem = 1,
+    ColCategory = 2,
+    ColAmount = 3,
+    ColTime = 4,
+    ColStore = 5
+};
 
 // One bought unit, as the item table stores it: its texts are ids into the
 // table's pools (see ItemTable). A line with quantity n gives n equal rows.

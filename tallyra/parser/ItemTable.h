@@ -31,10 +31,16 @@ public:
     QString cell(int row, int column) const;
 
     const ItemRow& at(int row) const { return m_rows[static_cast<std::size_t>(row)]; }
-    void setAmount(int row, double amount) { m_rows[static_cast<std::size_t>(row)].amount = amount; }
+    void setAmount(int row, double amount)
+    {
+        m_rows[static_cast<std::size_t>(row)].amount = amount;
+    }
 
     void reserve(qsizetype rows) { m_rows.reserve(std::size_t(std::max<qsizetype>(rows, 0))); }
-    void appendRows(const ItemRow& row, int count) { m_rows.insert(m_rows.end(), std::size_t(count), row); }
+    void appendRows(const ItemRow& row, int count)
+    {
+        m_rows.insert(m_rows.end(), std::size_t(count), row);
+    }
     void clear();
 
     StringPool dates, items, categories, times, stores;

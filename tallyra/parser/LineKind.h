@@ -7,8 +7,8 @@ namespace tallyra {
 // What the line being read turned out to be; the last reader to recognise
 // something wins.
 enum class LineKind {
-    None,    // nothing recognised (empty text)
-    Mise,    // store line, opens a receipt
+    None, // nothing recognised (empty text)
+    Mise, // store line, opens a receipt
     Date,
     Time,
     Koumoku, // item line

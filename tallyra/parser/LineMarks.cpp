@@ -25,8 +25,14 @@ LineMarks LineMarks::of(QStringView line)
         switch (c) {
         case u'.':
         case u'．': first(m.point, i); break;
-        case u'/': first(m.halfSlash, i); first(m.slash, i); break;
-        case u'／': first(m.fullSlash, i); first(m.slash, i); break;
+        case u'/':
+            first(m.halfSlash, i);
+            first(m.slash, i);
+            break;
+        case u'／':
+            first(m.fullSlash, i);
+            first(m.slash, i);
+            break;
         case u'年': first(m.nen, i); break;
         case u'・': first(m.nakaguro, i); break;
         case u':': first(m.colon, i); break;

@@ -165,7 +165,8 @@ void RemoveCarryOver(ParseState& st)
         qsizetype lineStart = st.text.lastIndexOf(u'\n', at);
         lineStart = std::max(lineStart + 1, st.pos);
         const qsizetype lineEnd = lineEndFrom(st.text, at);
-        const QStringView rest = QStringView(st.text).mid(at + word.size(), lineEnd - at - word.size());
+        const QStringView rest =
+            QStringView(st.text).mid(at + word.size(), lineEnd - at - word.size());
         if (rest.contains(u'\\') || rest.contains(u'￥')) {
             st.text.remove(lineStart, lineEnd - lineStart);
             return;

@@ -116,8 +116,9 @@ TEST_F(CliTest, ExportMatchesTheGoldenFiles)
 
 TEST_F(CliTest, SummaryReportsTotalsAsJson)
 {
-    const QString input = textFile("八百屋\n2000/3/14\n10:10\nきゅうり /食品 \\100 *2\n本 /書籍 \\640\n\n"
-                                   "魚屋\n2000/3/15\n11:00\nさんま /食品 \\150\n");
+    const QString input =
+        textFile("八百屋\n2000/3/14\n10:10\nきゅうり /食品 \\100 *2\n本 /書籍 \\640\n\n"
+                 "魚屋\n2000/3/15\n11:00\nさんま /食品 \\150\n");
     const CliRun r = runCli({QStringLiteral("summary"), input});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
@@ -202,7 +203,7 @@ TEST_F(CliTest, FailedWriteLeavesTheOldFile)
     // A file size limit of 1 KiB makes the write fail halfway; the signal it
     // raises is ignored so that the program sees the failed write.
     const CliRun r = runCli({QStringLiteral("export"), input, QStringLiteral("-o"), out},
-                         QStringLiteral("trap '' XFSZ; ulimit -f 1;"));
+                            QStringLiteral("trap '' XFSZ; ulimit -f 1;"));
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(out));
     EXPECT_EQ(readBytes(out), QByteArray("old contents\r\n"));

@@ -1,6 +1,8 @@
 #include "ExportFile.h"
 #include "ParseText.h"
 
+#include "ReceiptLines.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,20 +10,13 @@
 #include <QTemporaryDir>
 
 using namespace tallyra;
+using tallyra::test::receiptLines;
 
 namespace {
 
 std::string s(const QString& q)
 {
     return q.toStdString();
-}
-
-QString lines(std::initializer_list<const char*> ls)
-{
-    QStringList parts;
-    for (const char* l : ls)
-        parts << QString::fromUtf8(l);
-    return parts.join(QStringLiteral("\r\n"));
 }
 
 struct Exported {
@@ -53,8 +48,8 @@ Settings labelled(double tax)
 
 TEST(ExportFile, OneLinePerRowThenAnEmptyLine)
 {
-    const Exported e = exportOf(lines({"八百屋", "2000/1/1", "10:10", "きゅうり /食品 \\100 *2"}),
-                                labelled(0));
+    const Exported e = exportOf(
+        receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"きゅうり /食品 \\100 *2"}), labelled(0));
     EXPECT_EQ(s(e.text), "八百屋,2000/1/1,10:10,きゅうり,食品,100,\r\n"
                          "八百屋,2000/1/1,10:10,きゅうり,食品,100,\r\n"
                          "\r\n");
@@ -62,10 +57,11 @@ TEST(ExportFile, OneLinePerRowThenAnEmptyLine)
 
 TEST(ExportFile, FieldsAsTheAddInsReadThem)
 {
-    const Exported e = exportOf(lines({"店", "りんご \\100", "", "パン屋", "03年1月5日", "9:05",
-                                       "あんぱん \\130 内税", "", "市場", "2003/1/6", "A.M.9:30",
-                                       "切手 \\84 非課税", "量り売り \\98.5"}),
-                                labelled(0));
+    const Exported e =
+        exportOf(receiptLines({u"店", u"りんご \\100", u"", u"パン屋", u"03年1月5日", u"9:05",
+                               u"あんぱん \\130 内税", u"", u"市場", u"2003/1/6", u"A.M.9:30",
+                               u"切手 \\84 非課税", u"量り売り \\98.5"}),
+                 labelled(0));
     EXPECT_EQ(s(e.text), "店,,,りんご,,100,\r\n"
                          "パン屋,2003/1/5,9:5,あんぱん,,130,内税\r\n"
                          "市場,2003/1/6,9:30,切手,,84,非課税\r\n"
@@ -77,16 +73,18 @@ TEST(ExportFile, CommaInANameKeepsSevenFields)
 {
     Settings st = labelled(0);
     st.taxcancel1 = QStringLiteral("税,込");
-    const Exported e = exportOf(lines({"A,B商店", "2000/1/1", "10:10", "ねじ,大 /工具,DIY \\10 税,込"}), st);
+    const Exported e = exportOf(
+        receiptLines({u"A,B商店", u"2000/1/1", u"10:10", u"ねじ,大 /工具,DIY \\10 税,込"}), st);
     EXPECT_EQ(s(e.text), "A，B商店,2000/1/1,10:10,ねじ，大,工具，DIY,10,税，込\r\n\r\n");
     EXPECT_EQ(s(e.results.itemTable.item(0)), "ねじ,大"); // the rows themselves are unchanged
 }
 
 TEST(ExportFile, TaxIsAddedToUnmarkedRowsAndTruncated)
 {
-    const Exported e = exportOf(lines({"店", "2000/1/1", "10:10", "米 \\98", "パン \\98 内税",
-                                       "切手 \\80 非課税", "茶 \\1000"}),
-                                labelled(5));
+    const Exported e =
+        exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"米 \\98", u"パン \\98 内税",
+                               u"切手 \\80 非課税", u"茶 \\1000"}),
+                 labelled(5));
     EXPECT_EQ(s(e.text), "店,2000/1/1,10:10,米,,102,\r\n"
                          "店,2000/1/1,10:10,パン,,98,内税\r\n"
                          "店,2000/1/1,10:10,切手,,80,非課税\r\n"
@@ -101,7 +99,8 @@ TEST(ExportFile, TaxIsAddedToUnmarkedRowsAndTruncated)
 TEST(ExportFile, WithoutLabelsEveryRowCountsAsMarked)
 {
     // An empty label is found in every line, so the tax is never added then.
-    const Exported e = exportOf(lines({"店", "2000/1/1", "10:10", "米 \\98"}), Settings{});
+    const Exported e =
+        exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"米 \\98"}), Settings{});
     EXPECT_EQ(e.totals.marked, 1);
     EXPECT_EQ(e.results.itemTable.amount(0), 98);
 }
@@ -110,8 +109,9 @@ TEST(ExportFile, CharacterOutsideTheCodePageNamesItsLine)
 {
     ParseState st;
     ParseResults results;
-    ParseReceiptText(lines({"店", "2000/1/1", "10:10", "りんご \\100 *2", "ケーキ🍰 \\300"}), Settings{}, st,
-                     results);
+    ParseReceiptText(
+        receiptLines({u"店", u"2000/1/1", u"10:10", u"りんご \\100 *2", u"ケーキ🍰 \\300"}),
+        Settings{}, st, results);
     const text::EncodeResult r = exportBytes(results.itemTable, Settings{});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorLine, 3);
@@ -151,8 +151,8 @@ TEST(ExportFile, CsvIsWrittenInCodePage932)
     const QString csv = dir.filePath(QStringLiteral("out.csv"));
     ParseState st;
     ParseResults results;
-    const CsvExportResult r =
-        ExportCsv(lines({"店", "2000/1/1", "10:10", "卵 \\200"}), labelled(5), csv, st, results);
+    const CsvExportResult r = ExportCsv(receiptLines({u"店", u"2000/1/1", u"10:10", u"卵 \\200"}),
+                                        labelled(5), csv, st, results);
     ASSERT_EQ(r.status, CsvExportResult::Status::Ok);
     EXPECT_EQ(readAll(csv), QByteArray("\x93\x58,2000/1/1,10:10,\x97\x91,,210,\r\n\r\n"));
 }

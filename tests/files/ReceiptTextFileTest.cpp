@@ -15,15 +15,12 @@ TEST(ReceiptTextFile, LineEndsBecomeCrLfAndTheLastOneIsDropped)
         const char* file;
         const char* editor;
     } cases[] = {
-        {"a\r\nb\r\n", "a\r\nb"},
-        {"a\r\nb", "a\r\nb"},
-        {"a\nb\n", "a\r\nb"},
-        {"a\rb\r\n\r\n", "a\r\nb\r\n"},
-        {"\r\n", ""},
-        {"", ""},
+        {"a\r\nb\r\n", "a\r\nb"},       {"a\r\nb", "a\r\nb"}, {"a\nb\n", "a\r\nb"},
+        {"a\rb\r\n\r\n", "a\r\nb\r\n"}, {"\r\n", ""},         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(toEditorText(QString::fromUtf8(c.file)).toStdString(), std::string(c.editor)) << c.file;
+        EXPECT_EQ(toEditorText(QString::fromUtf8(c.file)).toStdString(), std::string(c.editor))
+            << c.file;
 }
 
 TEST(ReceiptTextFile, SavedTextReadsBackTheSame)
@@ -46,7 +43,8 @@ TEST(ReceiptTextFile, InvalidBytesAreRefusedWithTheirLine)
     const QString path = dir.filePath(QStringLiteral("bad.txt"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("ok\r\nok\r\n\x81\x20" "bad\r\n");
+    f.write("ok\r\nok\r\n\x81\x20"
+            "bad\r\n");
     f.close();
     const text::TextReadResult r = readReceiptText(path);
     EXPECT_EQ(r.status, text::TextReadResult::Status::InvalidBytes);

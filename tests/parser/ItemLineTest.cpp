@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ItemCase{u"キャベツ /食品 \\200\r\n", LineKind::Koumoku, 1, u"キャベツ", u"食品", 200},
         ItemCase{u"きゅうり /食品 \\100 *2\r\n", LineKind::Koumoku, 2, u"きゅうり", u"食品", 100},
-        ItemCase{u"ジュース　/食料　　￥１００　＊３", LineKind::Koumoku, 3, u"ジュース", u"食料", 100},
+        ItemCase{u"ジュース　/食料　　￥１００　＊３", LineKind::Koumoku, 3, u"ジュース", u"食料",
+                 100},
         ItemCase{u"りんご ￥98 ×4", LineKind::Koumoku, 4, u"りんご", u"", 98},
         ItemCase{u"実用　/ 書籍　\\3,200", LineKind::Koumoku, 1, u"実用", u"書籍", 3200},
         ItemCase{u"本 \\ 1,850", LineKind::Koumoku, 1, u"本", u"", 1850},
@@ -59,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{u"2*りんご \\100", LineKind::Koumoku, 1, u"2*りんご", u"", 100},
         ItemCase{u"ねじ \\5 ×2 *3", LineKind::Koumoku, 3, u"ねじ", u"", 5},
         // Not items.
-        ItemCase{u"\\0", LineKind::None, 0},
-        ItemCase{u"ガム \\abc", LineKind::None, 0},
+        ItemCase{u"\\0", LineKind::None, 0}, ItemCase{u"ガム \\abc", LineKind::None, 0},
         ItemCase{u"八百屋\r\n", LineKind::None, 0},
         // Income lines add no row.
         ItemCase{u"給料 \\200000", LineKind::Nyuukin, 0},
@@ -168,7 +168,8 @@ TEST(ItemLine, AbsurdQuantitiesAndAmountsAreRefusedWithoutAddingRows)
     ItemTable table;
     EXPECT_EQ(ReadItemLine(st, u"ねじ \\1 *100000", table, Settings{}), ItemLineResult::Ok);
     EXPECT_EQ(table.rowCount(), 100000);
-    EXPECT_EQ(ReadItemLine(st, u"ねじ \\1 *100001", table, Settings{}), ItemLineResult::TooManyRows);
+    EXPECT_EQ(ReadItemLine(st, u"ねじ \\1 *100001", table, Settings{}),
+              ItemLineResult::TooManyRows);
     EXPECT_EQ(ReadItemLine(st, u"ねじ \\1 *99999999999999999999", table, Settings{}),
               ItemLineResult::TooManyRows);
     EXPECT_EQ(table.rowCount(), 100000);

@@ -1,5 +1,7 @@
 #include "ParseText.h"
 
+#include "ReceiptLines.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -7,16 +9,9 @@
 #include <initializer_list>
 
 using namespace tallyra;
+using tallyra::test::receiptLines;
 
 namespace {
-
-QString lines(std::initializer_list<const char16_t*> ls)
-{
-    QStringList parts;
-    for (const char16_t* l : ls)
-        parts << QString::fromUtf16(l);
-    return parts.join(QStringLiteral("\r\n"));
-}
 
 struct Parsed {
     ParseState st;
@@ -39,8 +34,9 @@ std::string s(const QString& q)
 
 TEST(ParseText, OneReceiptWithQuantityAndDiscount)
 {
-    const Parsed p = parse(lines({u"八百屋", u"2000/1/1", u"10:10", u"きゅうり /食品 \\100 *2",
-                                  u"キャベツ /食品 \\200", u"値引き　-\\50"}));
+    const Parsed p =
+        parse(receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"きゅうり /食品 \\100 *2",
+                            u"キャベツ /食品 \\200", u"値引き　-\\50"}));
     EXPECT_TRUE(p.outcome.complete);
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 3);
@@ -56,8 +52,8 @@ TEST(ParseText, OneReceiptWithQuantityAndDiscount)
 
 TEST(ParseText, ReceiptsAreSeparatedByEmptyLines)
 {
-    const Parsed p = parse(lines({u"八百屋", u"2000/1/1", u"10:10", u"キャベツ \\200", u"",
-                                  u"魚屋", u"2000/1/2", u"P.M.6:30", u"さんま \\150"}));
+    const Parsed p = parse(receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"キャベツ \\200", u"",
+                                         u"魚屋", u"2000/1/2", u"P.M.6:30", u"さんま \\150"}));
     EXPECT_EQ(p.results.receiptCount, 2);
     ASSERT_EQ(p.table().rowCount(), 2);
     EXPECT_EQ(s(p.table().store(0)), "八百屋");
@@ -68,8 +64,8 @@ TEST(ParseText, ReceiptsAreSeparatedByEmptyLines)
 
 TEST(ParseText, BlockWithoutDateIsNoReceiptButKeepsItsStoreName)
 {
-    const Parsed p = parse(lines({u"魚屋", u"10:10", u"さんま \\150", u"", u"八百屋", u"2000/1/1",
-                                  u"10:10", u"キャベツ \\200"}));
+    const Parsed p = parse(receiptLines({u"魚屋", u"10:10", u"さんま \\150", u"", u"八百屋",
+                                         u"2000/1/1", u"10:10", u"キャベツ \\200"}));
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 2);
     EXPECT_EQ(s(p.table().store(0)), "魚屋");
@@ -79,8 +75,8 @@ TEST(ParseText, BlockWithoutDateIsNoReceiptButKeepsItsStoreName)
 
 TEST(ParseText, BlocksWithoutEmptyLineBetweenThemMakeOneReceipt)
 {
-    const Parsed p = parse(lines({u"八百屋", u"2000/1/1", u"10:10", u"キャベツ \\200", u"魚屋",
-                                  u"2000/1/2", u"11:00", u"さんま \\150"}));
+    const Parsed p = parse(receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"キャベツ \\200",
+                                         u"魚屋", u"2000/1/2", u"11:00", u"さんま \\150"}));
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 2);
     EXPECT_EQ(s(p.table().store(1)), "八百屋");
@@ -92,7 +88,7 @@ TEST(ParseText, LookAheadDatesItemsAboveTheDateLine)
 {
     // The date and time the look-ahead meets are current before the store
     // line is read, so the item typed above the date line gets them.
-    const Parsed p = parse(lines({u"店", u"りんご \\100", u"2000/1/1", u"10:10"}));
+    const Parsed p = parse(receiptLines({u"店", u"りんご \\100", u"2000/1/1", u"10:10"}));
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 1);
     EXPECT_EQ(s(p.table().date(0)), "2000/1/1");
@@ -101,7 +97,7 @@ TEST(ParseText, LookAheadDatesItemsAboveTheDateLine)
 
 TEST(ParseText, BlockWithoutDateOrTimeAtTheEndStillCounts)
 {
-    const Parsed p = parse(lines({u"店", u"りんご \\100"}));
+    const Parsed p = parse(receiptLines({u"店", u"りんご \\100"}));
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 1);
     EXPECT_EQ(s(p.table().date(0)), "");
@@ -127,14 +123,14 @@ TEST(ParseText, FirstLineIsAlwaysAStoreCandidate)
 {
     // An item line first: it becomes the store name and is also read as an
     // item, which leaves its kind "koumoku", so it does not count.
-    const Parsed p = parse(lines({u"りんご \\100", u"2000/1/1", u"10:10"}));
+    const Parsed p = parse(receiptLines({u"りんご \\100", u"2000/1/1", u"10:10"}));
     EXPECT_EQ(p.results.receiptCount, 0);
     ASSERT_EQ(p.table().rowCount(), 1);
     EXPECT_EQ(s(p.table().store(0)), "りんご \\100");
 
     // A line of spaces after an empty line is a candidate too: its receipt is
     // the block it opens.
-    const Parsed q = parse(lines({u"", u"　 ", u"2000/1/1", u"10:10", u"パン \\120"}));
+    const Parsed q = parse(receiptLines({u"", u"　 ", u"2000/1/1", u"10:10", u"パン \\120"}));
     EXPECT_EQ(q.results.receiptCount, 1);
     ASSERT_EQ(q.table().rowCount(), 1);
     EXPECT_EQ(s(q.table().store(0)), "");
@@ -145,9 +141,10 @@ TEST(ParseText, CommentsAreRemovedBeforeReading)
     Settings settings;
     settings.commentA = QStringLiteral("「");
     settings.commentB = QStringLiteral("」");
-    const Parsed p = parse(lines({u"書店「駅前」", u"2000/1/1", u"10:10", u"CD「限定版」 / 娯楽 \\1,850",
-                                  u"「ここは", u"コメント」 ", u"本 \\500"}),
-                           settings);
+    const Parsed p =
+        parse(receiptLines({u"書店「駅前」", u"2000/1/1", u"10:10", u"CD「限定版」 / 娯楽 \\1,850",
+                            u"「ここは", u"コメント」 ", u"本 \\500"}),
+              settings);
     EXPECT_EQ(p.results.receiptCount, 1);
     ASSERT_EQ(p.table().rowCount(), 2);
     EXPECT_EQ(s(p.table().store(0)), "書店");
@@ -157,7 +154,7 @@ TEST(ParseText, CommentsAreRemovedBeforeReading)
     EXPECT_EQ(s(p.table().item(1)), "本");
 
     // An opening mark without its closing mark is left alone.
-    const Parsed q = parse(lines({u"店", u"パン「 \\120"}), settings);
+    const Parsed q = parse(receiptLines({u"店", u"パン「 \\120"}), settings);
     ASSERT_EQ(q.table().rowCount(), 1);
     EXPECT_EQ(s(q.table().item(0)), "パン「");
 }
@@ -215,8 +212,8 @@ TEST(ParseText, CommentStrippingMatchesRepeatedRemovalFromTheStart)
 
 TEST(ParseText, OnlyTheFirstCarryOverLineWithAnAmountIsRemoved)
 {
-    const Parsed p = parse(lines({u"前月より繰り越し \\5,000", u"", u"店", u"2000/1/1", u"10:10",
-                                  u"りんご \\100", u"繰り越し \\3000"}));
+    const Parsed p = parse(receiptLines({u"前月より繰り越し \\5,000", u"", u"店", u"2000/1/1",
+                                         u"10:10", u"りんご \\100", u"繰り越し \\3000"}));
     ASSERT_EQ(p.table().rowCount(), 2);
     EXPECT_EQ(s(p.table().item(0)), "りんご");
     EXPECT_EQ(s(p.table().item(1)), "繰り越し");
@@ -228,8 +225,9 @@ TEST(ParseText, CarryOverWordWithoutAmountOnItsLineIsSkipped)
 {
     // The word without a yen sign on its line must not reach into the
     // receipts below it.
-    const Parsed p = parse(lines({u"繰り越しはなし", u"", u"店", u"2000/1/1", u"10:10", u"りんご \\100",
-                                  u"", u"店2", u"2000/1/2", u"10:10", u"繰り越し分 ￥400"}));
+    const Parsed p =
+        parse(receiptLines({u"繰り越しはなし", u"", u"店", u"2000/1/1", u"10:10", u"りんご \\100",
+                            u"", u"店2", u"2000/1/2", u"10:10", u"繰り越し分 ￥400"}));
     EXPECT_EQ(p.results.receiptCount, 2);
     ASSERT_EQ(p.table().rowCount(), 1);
     EXPECT_EQ(s(p.table().item(0)), "りんご");
@@ -238,8 +236,8 @@ TEST(ParseText, CarryOverWordWithoutAmountOnItsLineIsSkipped)
 
 TEST(ParseText, AbsurdQuantityEndsTheParseUnlessErrorsAreAvoided)
 {
-    const QString text = lines({u"店", u"2000/1/1", u"10:10", u"りんご \\100", u"ねじ \\1 *999999999",
-                                u"みかん \\50"});
+    const QString text = receiptLines(
+        {u"店", u"2000/1/1", u"10:10", u"りんご \\100", u"ねじ \\1 *999999999", u"みかん \\50"});
     const Parsed strict = parse(text);
     EXPECT_FALSE(strict.outcome.complete);
     EXPECT_TRUE(strict.outcome.message.contains(QStringLiteral("ねじ \\1 *999999999")));
@@ -257,8 +255,10 @@ TEST(ParseText, AbsurdQuantityEndsTheParseUnlessErrorsAreAvoided)
 TEST(ParseText, EachParseReplacesTheLastOne)
 {
     Parsed p;
-    ParseReceiptText(lines({u"店", u"2000/1/1", u"10:10", u"りんご \\100 *3"}), {}, p.st, p.results);
-    ParseReceiptText(lines({u"店", u"2000/1/1", u"10:10", u"りんご \\100"}), {}, p.st, p.results);
+    ParseReceiptText(receiptLines({u"店", u"2000/1/1", u"10:10", u"りんご \\100 *3"}), {}, p.st,
+                     p.results);
+    ParseReceiptText(receiptLines({u"店", u"2000/1/1", u"10:10", u"りんご \\100"}), {}, p.st,
+                     p.results);
     EXPECT_EQ(p.table().rowCount(), 1);
     EXPECT_EQ(p.results.receiptCount, 1);
 }
@@ -291,7 +291,8 @@ TEST(ParseText, AnyTextParsesWithoutCrashing)
     EXPECT_EQ(longLine.table().item(0).size(), 1 << 20);
 
     QRandomGenerator rng(7);
-    const QString alphabet = QStringLiteral("0１/／.．:：年月日時分・PM\\￥-－*＊×,，、 　\r\n入金あ") + nul;
+    const QString alphabet =
+        QStringLiteral("0１/／.．:：年月日時分・PM\\￥-－*＊×,，、 　\r\n入金あ") + nul;
     for (int round = 0; round < 300; ++round) {
         QString text;
         const int len = rng.bounded(300);

@@ -1,6 +1,6 @@
 #include "GraphScale.h"
 
-#include "text/PrintQt.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
 

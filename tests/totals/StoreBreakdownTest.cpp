@@ -2,7 +2,7 @@
 #include "SumTotals.h"
 #include "TestRows.h"
 
-#include "text/PrintQt.h"
+#include "PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 #include "TestRows.h"
 
 #include "ParseText.h"
-#include "text/PrintQt.h"
+#include "PrintQt.h"
+
+#include "ReceiptLines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +15,6 @@ using namespace tallyra;
 using namespace tallyra::test;
 
 namespace {
-
-QString lines(std::initializer_list<const char16_t*> ls)
-{
-    QStringList parts;
-    for (const char16_t* l : ls)
-        parts << QString::fromUtf16(l);
-    return parts.join(QStringLiteral("\r\n"));
-}
 
 struct SortCase {
     const char* what;
@@ -63,8 +57,8 @@ TEST(SumByCategory, CategoryDiscountedToNothingLeavesABlankEntry)
 {
     ParseState st;
     ParseResults results;
-    ParseReceiptText(lines({u"文具店", u"2000/1/1", u"10:10", u"りんご /食品 \\100",
-                            u"ノート /文具 \\100", u"値引き　-\\100", u"本 /書籍 \\300"}),
+    ParseReceiptText(receiptLines({u"文具店", u"2000/1/1", u"10:10", u"りんご /食品 \\100",
+                                   u"ノート /文具 \\100", u"値引き　-\\100", u"本 /書籍 \\300"}),
                      Settings{}, st, results);
     ASSERT_EQ(results.itemTable.rowCount(), 3);
     Totals totals;
