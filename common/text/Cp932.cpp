@@ -1,6 +1,9 @@
 #include "Cp932.h"
 
+#include <QVarLengthArray>
 #include <QtGlobal>
+
+#include <vector>
 
 #include <bit>
 #include <cerrno>
@@ -86,25 +89,90 @@ char16_t twinOf(char16_t c)
 
 } // namespace
 
+namespace {
+
+// What each byte and byte pair of the code page reads as, asked of iconv once
+// so that the table is iconv's CP932 exactly; reading a file then costs a
+// table look-up a character instead of iconv's two conversion steps.
+class DecodeTable {
+public:
+    static constexpr char16_t Invalid = 0xFFFF; // no CP932 character reads as U+FFFF
+    static constexpr char16_t Lead = 0xFFFE;    // the first byte of a pair
+
+    DecodeTable()
+    {
+        Converter converter(kUtf16, kCodePage);
+        const auto decodeOne = [&](const char* bytes, size_t size) -> char16_t {
+            QVarLengthArray<char16_t, 2> buffer(2);
+            qsizetype used = 0;
+            const char* in = bytes;
+            if (converter.convert(in, size, buffer, used) != 0 || used != 1)
+                return Invalid;
+            return buffer[0];
+        };
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const char16_t single = decodeOne(&c, 1);
+            m_single[b] = single;
+            if (single != Invalid)
+                continue;
+            // A byte that is no character on its own may begin a pair.
+            bool lead = false;
+            for (int t = 0; t < 256; ++t) {
+                const char pair[2] = {c, char(t)};
+                const char16_t u = decodeOne(pair, 2);
+                m_pair[(b << 8) | t] = u;
+                lead = lead || u != Invalid;
+            }
+            if (lead)
+                m_single[b] = Lead;
+        }
+    }
+
+    char16_t single(unsigned char b) const { return m_single[b]; }
+    char16_t pair(unsigned char lead, unsigned char trail) const
+    {
+        return m_pair[(unsigned(lead) << 8) | trail];
+    }
+
+private:
+    char16_t m_single[256];
+    std::vector<char16_t> m_pair = std::vector<char16_t>(65536, Invalid);
+};
+
+const DecodeTable& decodeTable()
+{
+    static const DecodeTable table;
+    return table;
+}
+
+} // namespace
+
 DecodeResult decodeCp932(QByteArrayView bytes)
 {
     DecodeResult result;
-    if (bytes.isEmpty()) {
-        result.ok = true;
-        return result;
-    }
-
+    const DecodeTable& table = decodeTable();
     // Every CP932 character lies in the BMP, so one byte never gives more
     // than one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
     qsizetype used = 0;
-    const char* in = bytes.data();
-    Converter converter(kUtf16, kCodePage);
-    if (converter.convert(in, size_t(bytes.size()), text, used) != 0) {
-        // EILSEQ for bytes that are no character, EINVAL for a lead byte cut
-        // off at the end; either way nothing of the text is kept.
-        result.errorLine = lineAt(bytes.data(), in - bytes.data());
-        return result;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t u = table.single(in[i]);
+        if (u == DecodeTable::Lead) {
+            // A lead byte cut off at the end is as bad as an invalid pair.
+            u = i + 1 < n ? table.pair(in[i], in[i + 1]) : DecodeTable::Invalid;
+            if (u != DecodeTable::Invalid)
+                ++i;
+        }
+        if (u == DecodeTable::Invalid) {
+            // Nothing of the text is kept.
+            result.errorLine = lineAt(bytes.data(), i);
+            return result;
+        }
+        out[used++] = u;
     }
     text.truncate(used);
     result.ok = true;
@@ -117,6 +185,17 @@ EncodeResult encodeCp932(QStringView text)
     EncodeResult result;
     if (text.isEmpty()) {
         result.ok = true;
+        return result;
+    }
+
+    // Plain ASCII is the same bytes in CP932 ("\\" is 0x5C, "~" is 0x7E):
+    // dates, times and amounts skip the converter.
+    qsizetype ascii = 0;
+    while (ascii < text.size() && text[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == text.size()) {
+        result.ok = true;
+        result.bytes = text.toLatin1();
         return result;
     }
 

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tallyra {
 namespace {
@@ -59,15 +60,22 @@ struct EncodedPool {
     const text::EncodeResult& operator[](int id) const { return texts[std::size_t(id)]; }
 };
 
-void appendAmount(QByteArray& out, double amount)
+// Writes the amount's plain decimal text at `out` and returns the end; at
+// most MaxAmountBytes bytes.
+constexpr qsizetype MaxAmountBytes = 40;
+char* putAmount(char* out, double amount)
 {
-    if (amount == std::trunc(amount) && std::fabs(amount) < 1e15) {
-        char digits[24];
-        const auto r = std::to_chars(digits, digits + sizeof digits, qint64(amount));
-        out.append(digits, r.ptr - digits);
-    } else {
-        out.append(text::plainNumber(amount).toLatin1());
-    }
+    if (amount == std::trunc(amount) && std::fabs(amount) < 1e15)
+        return std::to_chars(out, out + MaxAmountBytes, qint64(amount)).ptr;
+    const QByteArray digits = text::plainNumber(amount).toLatin1();
+    std::memcpy(out, digits.constData(), std::size_t(digits.size()));
+    return out + digits.size();
+}
+
+char* put(char* out, const QByteArray& bytes)
+{
+    std::memcpy(out, bytes.constData(), std::size_t(bytes.size()));
+    return out + bytes.size();
 }
 
 } // namespace
@@ -98,26 +106,40 @@ text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
         }
     }
 
-    QByteArray& out = result.bytes;
-    out.reserve(qsizetype(table.rowCount()) * 48 + 2);
+    // Sized for the longest amounts first, then cut to what was written:
+    // a million rows are copied field by field, not appended piece by piece.
+    qsizetype bound = 2;
     for (int i = 0; i < table.rowCount(); ++i) {
         const ItemRow& r = table.at(i);
-        out.append(stores[r.store].bytes);
-        out.append(',');
-        out.append(dates[r.date].bytes);
-        out.append(',');
-        out.append(times[r.time].bytes);
-        out.append(',');
-        out.append(items[r.item].bytes);
-        out.append(',');
-        out.append(categories[r.category].bytes);
-        out.append(',');
-        appendAmount(out, r.amount);
-        out.append(',');
-        out.append(labels[int(r.taxMark)].bytes);
-        out.append("\r\n", 2);
+        bound += stores[r.store].bytes.size() + dates[r.date].bytes.size() +
+                 times[r.time].bytes.size() + items[r.item].bytes.size() +
+                 categories[r.category].bytes.size() + labels[int(r.taxMark)].bytes.size() +
+                 MaxAmountBytes + 8;
     }
-    out.append("\r\n", 2);
+    QByteArray& out = result.bytes;
+    out.resize(bound);
+    char* p = out.data();
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const ItemRow& r = table.at(i);
+        p = put(p, stores[r.store].bytes);
+        *p++ = ',';
+        p = put(p, dates[r.date].bytes);
+        *p++ = ',';
+        p = put(p, times[r.time].bytes);
+        *p++ = ',';
+        p = put(p, items[r.item].bytes);
+        *p++ = ',';
+        p = put(p, categories[r.category].bytes);
+        *p++ = ',';
+        p = putAmount(p, r.amount);
+        *p++ = ',';
+        p = put(p, labels[int(r.taxMark)].bytes);
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    out.truncate(p - out.data());
     result.ok = true;
     return result;
 }

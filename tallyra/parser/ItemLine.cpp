@@ -81,24 +81,26 @@ double valueOfCollected(const QVarLengthArray<char, 64>& digits)
 }
 
 // Pool id of the row's date or time text: the values joined by `sep`, or
-// the empty text when one of them is unknown. Looked up only when the values
-// change, which is once per receipt.
+// the empty text when one of them is unknown.
 int joinedTextId(ParseState::IdCache& cache, StringPool& pool, std::optional<double> a,
                  std::optional<double> b, std::optional<double> c, bool threeParts, QChar sep)
 {
-    if (cache.id >= 0 && cache.a == a && cache.b == b && cache.c == c)
-        return cache.id;
-    cache.a = a;
-    cache.b = b;
-    cache.c = c;
-    QString joined;
-    if (a && b && (c || !threeParts)) {
-        joined = text::plainNumber(*a) + sep + text::plainNumber(*b);
-        if (threeParts)
-            joined += sep + text::plainNumber(*c);
+    const ParseState::NumberKey key{a, b, c};
+    if (cache.lastId >= 0 && cache.last == key)
+        return cache.lastId;
+    auto [it, added] = cache.ids.try_emplace(key, -1);
+    if (added) {
+        QString joined;
+        if (a && b && (c || !threeParts)) {
+            joined = text::plainNumber(*a) + sep + text::plainNumber(*b);
+            if (threeParts)
+                joined += sep + text::plainNumber(*c);
+        }
+        it->second = pool.intern(joined);
     }
-    cache.id = pool.intern(joined);
-    return cache.id;
+    cache.last = key;
+    cache.lastId = it->second;
+    return cache.lastId;
 }
 
 } // namespace
