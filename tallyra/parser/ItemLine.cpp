@@ -3,11 +3,10 @@
 #include "TextRules.h"
 
 #include <QVarLengthArray>
+
+#include <cmath>
 #include <string_view>
 #include <utility>
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace tallyra {
 namespace {
@@ -44,42 +43,6 @@ qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
     return -1;
 }
 
-// The collected text holds digits and points only; its value is its leading
-// decimal number ("1.2.3" is 1.2).
-double valueOfCollected(const QVarLengthArray<char, 64>& digits)
-{
-    qsizetype end = 0;
-    bool point = false;
-    bool anyDigit = false;
-    for (; end < digits.size(); ++end) {
-        if (digits[end] == '.') {
-            if (point)
-                break;
-            point = true;
-        } else {
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
-        return 0;
-    // from_chars wants a digit before the point.
-    QVarLengthArray<char, 64> number;
-    if (digits[0] == '.')
-        number.append('0');
-    number.append(digits.data(), end);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // Hundreds of digits: too large for a double, or too small to matter.
-        const auto point = std::find(number.begin(), number.end(), '.');
-        const bool large =
-            std::any_of(number.begin(), point, [](char c) { return c >= '1' && c <= '9'; });
-        return large ? HUGE_VAL : 0;
-    }
-    return value;
-}
-
 // Pool id of the row's date or time text: the values joined by `sep`, or
 // the empty text when one of them is unknown.
 int joinedTextId(ParseState::IdCache& cache, StringPool& pool, std::optional<double> a,
@@ -107,23 +70,25 @@ int joinedTextId(ParseState::IdCache& cache, StringPool& pool, std::optional<dou
 
 double ReadAmount(ParseState& st, QStringView text, qsizetype signIndex)
 {
-    QVarLengthArray<char, 64> collected;
+    // Collected as half-width digits and points; its value is the leading
+    // decimal number ("1.2.3" is 1.2, hundreds of digits are infinite).
+    QVarLengthArray<char16_t, 64> collected;
     qsizetype i = signIndex + 1;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u' ' || c == u'　' || c == u',' || c == u'，' || c == u'、')
             continue;
         if (c >= u'0' && c <= u'9')
-            collected.append(char(c));
+            collected.append(c);
         else if (c >= u'０' && c <= u'９')
-            collected.append(char('0' + (c - u'０')));
+            collected.append(char16_t(u'0' + (c - u'０')));
         else if (c == u'.' || c == u'．')
-            collected.append('.');
+            collected.append(u'.');
         else
             break;
     }
     st.amountEnd = i;
-    return valueOfCollected(collected);
+    return text::readNumber(QStringView(collected.data(), collected.size()));
 }
 
 ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
