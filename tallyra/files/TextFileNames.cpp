@@ -1,0 +1,37 @@
+#include "TextFileNames.h"
+
+#include <QDir>
+
+namespace tallyra {
+namespace {
+
+QString fileName(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+} // namespace
+
+QString backupFilePath(const QString& programFolder, const QString& textFile)
+{
+    const QString name = fileName(textFile);
+    const qsizetype dot = name.indexOf(u'.');
+    const QString stem = dot < 0 ? QString() : name.left(dot + 1);
+    return QDir(programFolder).filePath(stem + QStringLiteral("bak"));
+}
+
+QString saveAsPath(const QString& chosen)
+{
+    const QString upper = chosen.toUpper();
+    if (!fileName(chosen).contains(u'.') && !upper.endsWith(u"TXT") && !upper.endsWith(u"CSV"))
+        return chosen + QStringLiteral(".txt");
+    return chosen;
+}
+
+bool isCsvPath(const QString& path)
+{
+    return path.toUpper().endsWith(u"CSV");
+}
+
+} // namespace tallyra

@@ -1,0 +1,49 @@
+#include "TextFileNames.h"
+
+#include "PrintQt.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallyra;
+
+namespace {
+
+TEST(TextFileNames, BackupTakesTheNameUpToItsFirstDot)
+{
+    const struct {
+        const char* text;
+        const char* backup;
+    } cases[] = {
+        {"/home/hanako/家計.txt", "/opt/tallyra/bin/家計.bak"},
+        {"/home/hanako/receipts", "/opt/tallyra/bin/bak"},
+        {"/home/hanako/2026.11.receipts.txt", "/opt/tallyra/bin/2026.bak"},
+        {"/home/ha.nako/receipts", "/opt/tallyra/bin/bak"}, // a dotted folder is not the name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(backupFilePath(QStringLiteral("/opt/tallyra/bin"), QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.backup));
+}
+
+TEST(TextFileNames, SaveAsAppendsTxtOnlyToANameWithoutExtension)
+{
+    const struct {
+        const char* chosen;
+        const char* saved;
+        bool csv;
+    } cases[] = {
+        {"/home/a/receipts", "/home/a/receipts.txt", false},
+        {"/home/a/receipts.txt", "/home/a/receipts.txt", false},
+        {"/home/a/data.csv", "/home/a/data.csv", true},
+        {"/home/a/DATA.CSV", "/home/a/DATA.CSV", true},
+        {"/home/a/mytxt", "/home/a/mytxt", false},
+        {"/home/a/receipts.bak", "/home/a/receipts.bak", false},
+        {"/home/.local/receipts", "/home/.local/receipts.txt", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = saveAsPath(QString::fromUtf8(c.chosen));
+        EXPECT_EQ(path, QString::fromUtf8(c.saved));
+        EXPECT_EQ(isCsvPath(path), c.csv) << c.chosen;
+    }
+}
+
+} // namespace
