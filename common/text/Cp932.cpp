@@ -1,5 +1,7 @@
 #include "Cp932.h"
 
+#include "LargeBuffer.h"
+
 #include <QVarLengthArray>
 #include <QtGlobal>
 
@@ -155,6 +157,7 @@ DecodeResult decodeCp932(QByteArrayView bytes)
     // Every CP932 character lies in the BMP, so one byte never gives more
     // than one UTF-16 unit.
     QString text(bytes.size(), Qt::Uninitialized);
+    adviseLargeBuffer(text.data(), std::size_t(text.size()) * sizeof(char16_t));
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();

@@ -1,5 +1,6 @@
 #include "ExportFile.h"
 
+#include "LargeBuffer.h"
 #include "ParseText.h"
 #include "TextRules.h"
 
@@ -118,6 +119,7 @@ text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
     }
     QByteArray& out = result.bytes;
     out.resize(bound);
+    text::adviseLargeBuffer(out.data(), std::size_t(out.size()));
     char* p = out.data();
     for (int i = 0; i < table.rowCount(); ++i) {
         const ItemRow& r = table.at(i);

@@ -43,27 +43,33 @@ qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
     return -1;
 }
 
-// Pool id of the row's date or time text: the values joined by `sep`, or
-// the empty text when one of them is unknown.
-int joinedTextId(ParseState::IdCache& cache, StringPool& pool, std::optional<double> a,
-                 std::optional<double> b, std::optional<double> c, bool threeParts, QChar sep)
+// Pool id of the row's date or time text: the values of the key joined by
+// `sep`, or the empty text when one of them is unknown.
+Q_NEVER_INLINE int lookUpJoinedTextId(ParseState::IdCache& cache, StringPool& pool,
+                                      const ParseState::NumberKey& key, bool threeParts, QChar sep)
 {
-    const ParseState::NumberKey key{a, b, c};
-    if (cache.lastId >= 0 && cache.last == key)
-        return cache.lastId;
     auto [it, added] = cache.ids.try_emplace(key, -1);
     if (added) {
         QString joined;
-        if (a && b && (c || !threeParts)) {
-            joined = text::plainNumber(*a) + sep + text::plainNumber(*b);
+        if (key.a && key.b && (key.c || !threeParts)) {
+            joined = text::plainNumber(*key.a) + sep + text::plainNumber(*key.b);
             if (threeParts)
-                joined += sep + text::plainNumber(*c);
+                joined += sep + text::plainNumber(*key.c);
         }
         it->second = pool.intern(joined);
     }
     cache.last = key;
     cache.lastId = it->second;
     return cache.lastId;
+}
+
+// The same, for the many rows whose receipt's date or time was just looked up.
+inline int joinedTextId(ParseState::IdCache& cache, StringPool& pool,
+                        const ParseState::NumberKey& key, bool threeParts, QChar sep)
+{
+    if (cache.lastId >= 0 && cache.last == key)
+        return cache.lastId;
+    return lookUpJoinedTextId(cache, pool, key, threeParts, sep);
 }
 
 } // namespace
@@ -103,8 +109,9 @@ ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
     if (st.storeId < 0)
         st.storeId = table.stores.intern(st.store);
     ItemRow row;
-    row.date = joinedTextId(st.dateId, table.dates, st.year, st.month, st.day, true, u'/');
-    row.time = joinedTextId(st.timeId, table.times, st.hour, st.minute, std::nullopt, false, u':');
+    row.date = joinedTextId(st.dateId, table.dates, {st.year, st.month, st.day}, true, u'/');
+    row.time =
+        joinedTextId(st.timeId, table.times, {st.hour, st.minute, std::nullopt}, false, u':');
     row.item = table.items.intern(st.itemName);
     row.category = table.categories.intern(st.category);
     row.amount = st.amount;

@@ -1,5 +1,6 @@
 #include "ItemTable.h"
 
+#include "LargeBuffer.h"
 #include "TextRules.h"
 
 namespace tallyra {
@@ -15,6 +16,14 @@ QString ItemTable::cell(int row, int column) const
     case ColStore: return store(row);
     default: return QString();
     }
+}
+
+void ItemTable::reserve(qsizetype rows)
+{
+    if (rows <= qsizetype(m_rows.capacity()))
+        return;
+    m_rows.reserve(std::size_t(rows));
+    text::adviseLargeBuffer(m_rows.data(), m_rows.capacity() * sizeof(ItemRow));
 }
 
 void ItemTable::clear()

@@ -36,7 +36,7 @@ public:
         m_rows[static_cast<std::size_t>(row)].amount = amount;
     }
 
-    void reserve(qsizetype rows) { m_rows.reserve(std::size_t(std::max<qsizetype>(rows, 0))); }
+    void reserve(qsizetype rows);
     void appendRows(const ItemRow& row, int count)
     {
         m_rows.insert(m_rows.end(), std::size_t(count), row);
