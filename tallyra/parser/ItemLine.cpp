@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -43,29 +44,44 @@ qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
     return -1;
 }
 
+// Appends the plain decimal text of a date or time part.
+void appendNumber(QVarLengthArray<char16_t, 48>& out, double v)
+{
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, qint64(v));
+        for (const char* p = digits; p != r.ptr; ++p)
+            out.append(char16_t(*p));
+        return;
+    }
+    const QString text = text::plainNumber(v);
+    out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+}
+
 // Pool id of the row's date or time text: the values of the key joined by
 // `sep`, or the empty text when one of them is unknown.
 Q_NEVER_INLINE int lookUpJoinedTextId(ParseState::IdCache& cache, StringPool& pool,
-                                      const ParseState::NumberKey& key, bool threeParts, QChar sep)
+                                      const ParseState::NumberKey& key, bool threeParts,
+                                      char16_t sep)
 {
-    auto [it, added] = cache.ids.try_emplace(key, -1);
-    if (added) {
-        QString joined;
-        if (key.a && key.b && (key.c || !threeParts)) {
-            joined = text::plainNumber(*key.a) + sep + text::plainNumber(*key.b);
-            if (threeParts)
-                joined += sep + text::plainNumber(*key.c);
+    QVarLengthArray<char16_t, 48> joined;
+    if (key.a && key.b && (key.c || !threeParts)) {
+        appendNumber(joined, *key.a);
+        joined.append(sep);
+        appendNumber(joined, *key.b);
+        if (threeParts) {
+            joined.append(sep);
+            appendNumber(joined, *key.c);
         }
-        it->second = pool.intern(joined);
     }
     cache.last = key;
-    cache.lastId = it->second;
+    cache.lastId = pool.intern(QStringView(joined.data(), joined.size()));
     return cache.lastId;
 }
 
 // The same, for the many rows whose receipt's date or time was just looked up.
 inline int joinedTextId(ParseState::IdCache& cache, StringPool& pool,
-                        const ParseState::NumberKey& key, bool threeParts, QChar sep)
+                        const ParseState::NumberKey& key, bool threeParts, char16_t sep)
 {
     if (cache.lastId >= 0 && cache.last == key)
         return cache.lastId;

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <optional>
-#include <unordered_map>
 
 namespace tallyra {
 
@@ -34,27 +33,15 @@ struct ParseState {
     TaxMark taxMark = TaxMark::None;
     qsizetype amountEnd = 0; // index in the line of the character that ended the last number
 
-    // Pool ids of the date and time texts the rows get, by the numbers they
-    // are made of, so that a text is built once per distinct date or time
-    // rather than once per receipt; ids refer to the item table's pools.
+    // Pool ids of the date and time texts the rows get, looked up again only
+    // when the numbers they are made of change; -1 when not looked up yet.
     struct NumberKey {
         std::optional<double> a, b, c;
         bool operator==(const NumberKey&) const = default;
     };
-    struct NumberKeyHash {
-        std::size_t operator()(const NumberKey& k) const noexcept
-        {
-            // + 0.0 makes -0 hash like 0, which it equals.
-            const auto part = [](const std::optional<double>& v) {
-                return v ? std::hash<double>()(*v + 0.0) : std::size_t(0x9e3779b9);
-            };
-            return part(k.a) ^ (part(k.b) * 31) ^ (part(k.c) * 1009);
-        }
-    };
     struct IdCache {
         NumberKey last;
         int lastId = -1;
-        std::unordered_map<NumberKey, int, NumberKeyHash> ids;
     };
     IdCache dateId, timeId;
     int storeId = -1;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
-#include <unordered_map>
 #include <vector>
 
 namespace tallyra {
@@ -15,37 +13,22 @@ namespace tallyra {
 class StringPool {
 public:
     // The id of `s`, adding it when new. Ids count up from 0 in order of first appearance.
-    int intern(QStringView s)
-    {
-        const auto it = m_ids.find(s);
-        if (it != m_ids.end())
-            return it->second;
-        const int id = static_cast<int>(m_strings.size());
-        m_strings.push_back(s.toString());
-        m_ids.emplace(m_strings.back(), id);
-        return id;
-    }
+    int intern(QStringView s);
 
     const QString& text(int id) const { return m_strings[static_cast<std::size_t>(id)]; }
     int size() const { return static_cast<int>(m_strings.size()); }
 
-    void clear()
-    {
-        m_ids.clear();
-        m_strings.clear();
-    }
+    void clear();
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView s) const noexcept { return qHash(s); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
+    void grow();
+
     std::vector<QString> m_strings;
-    std::unordered_map<QString, int, Hash, Equal> m_ids;
+    std::vector<std::size_t> m_hashes; // of each string, to grow the table without rehashing texts
+    // Open addressing with linear probing: each slot holds an id + 1, 0 when
+    // empty. Kept at most half full. A flat table spares one allocation per
+    // text, which counts when years of dates are pooled.
+    std::vector<int> m_slots;
 };
 
 } // namespace tallyra
