@@ -16,6 +16,19 @@ constexpr qint64 kChunkSize = 1 << 20;
 
 bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
 {
+    bool given = false;
+    return writePieces(path, [&](QByteArray& piece) {
+        if (given)
+            return false;
+        piece = bytes;
+        given = true;
+        return true;
+    });
+}
+
+bool AtomicFileWriter::writePieces(const QString& path,
+                                   const std::function<bool(QByteArray&)>& next)
+{
     m_error.clear();
 
     // QSaveFile writes to a temporary file beside the target and renames it
@@ -30,28 +43,30 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
         return false;
     }
 
-    const char* data = bytes.constData();
-    const qint64 total = bytes.size();
+    QByteArray piece;
     qint64 done = 0;
-    while (done < total) {
-        const qint64 want = std::min(kChunkSize, total - done);
-        const qint64 written = writeChunk(file, data + done, want);
-        if (written != want) {
-            // A short count without an error is what a full disk can give;
-            // commit() would then happily replace the target with a cut file.
-            // The system's reason when there is one; a bare short count is
-            // what a full disk can give.
-            if (file.error() != QFileDevice::NoError)
-                m_error = file.errorString();
-            else
-                m_error = QStringLiteral("書き込みが途中で止まりました（%1 バイト中 %2 バイト）。")
-                              .arg(total)
-                              .arg(done + std::max<qint64>(written, 0));
-            file.cancelWriting();
-            file.commit(); // refuses after cancelWriting() and removes the temporary file
-            return false;
+    while (next(piece)) {
+        const char* data = piece.constData();
+        const qint64 total = piece.size();
+        for (qint64 at = 0; at < total;) {
+            const qint64 want = std::min(kChunkSize, total - at);
+            const qint64 written = writeChunk(file, data + at, want);
+            if (written != want) {
+                // The system's reason when there is one; a bare short count is
+                // what a full disk can give, and commit() would then happily
+                // replace the target with a cut file.
+                if (file.error() != QFileDevice::NoError)
+                    m_error = file.errorString();
+                else
+                    m_error = QStringLiteral("書き込みが途中で止まりました（%1 バイト目まで）。")
+                                  .arg(done + at + std::max<qint64>(written, 0));
+                file.cancelWriting();
+                file.commit(); // refuses after cancelWriting() and removes the temporary file
+                return false;
+            }
+            at += written;
         }
-        done += written;
+        done += total;
     }
 
     if (!file.commit()) {

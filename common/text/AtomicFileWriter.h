@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QSaveFile;
 
 namespace text {
@@ -16,6 +18,11 @@ public:
     // Returns true when the file now holds exactly `bytes`; otherwise false
     // with the reason in errorString() and the target untouched.
     bool write(const QString& path, const QByteArray& bytes);
+
+    // The same for content made a piece at a time: `next` fills the buffer
+    // with the next piece and returns false when there is none left. Large
+    // files need not be held in memory whole.
+    bool writePieces(const QString& path, const std::function<bool(QByteArray&)>& next);
     QString errorString() const { return m_error; }
 
 protected:

@@ -161,20 +161,23 @@ int load(const Options& o, Loaded& l)
     return Ok;
 }
 
-int writeOut(const QString& path, const text::EncodeResult& content)
+int writeOut(const QString& path, const ItemTable& table, const Settings& settings)
 {
     if (path == u"-") {
-        if (!content.ok) {
+        ExportEncoder encoder(table, settings);
+        if (!encoder.ok()) {
             text::TextWriteResult r;
             r.status = text::TextWriteResult::Status::Unmappable;
-            r.errorLine = content.errorLine;
-            r.badChar = content.badChar;
+            r.errorLine = encoder.errorLine();
+            r.badChar = encoder.badChar();
             return fail(QStringLiteral("書き出しに失敗しました。\n") + r.detailLine());
         }
-        std::fwrite(content.bytes.constData(), 1, std::size_t(content.bytes.size()), stdout);
+        QByteArray piece;
+        while (encoder.next(piece))
+            std::fwrite(piece.constData(), 1, std::size_t(piece.size()), stdout);
         return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
     }
-    const text::TextWriteResult r = text::writeEncodedFile(path, content);
+    const text::TextWriteResult r = writeExport(path, table, settings);
     if (!r.ok())
         return fail(QStringLiteral("保存に失敗しました\n") + path + u'\n' + r.detailLine());
     return Ok;
@@ -186,7 +189,7 @@ int exportRows(const Options& o)
     if (const int status = load(o, l))
         return status;
     ApplyTax(l.results.itemTable, l.settings);
-    return writeOut(o.outFile, exportBytes(l.results.itemTable, l.settings));
+    return writeOut(o.outFile, l.results.itemTable, l.settings);
 }
 
 QJsonArray totalsArray(const std::vector<KeyTotal>& entries)

@@ -1,12 +1,13 @@
 #include "ExportFile.h"
 
-#include "LargeBuffer.h"
+#include "AtomicFileWriter.h"
 #include "ParseText.h"
 #include "TextRules.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace tallyra {
 namespace {
@@ -81,68 +82,132 @@ char* put(char* out, const QByteArray& bytes)
 
 } // namespace
 
-text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
-{
-    const EncodedPool stores(table.stores, true), dates(table.dates, false),
-        times(table.times, false), items(table.items, true), categories(table.categories, true);
-    const text::EncodeResult labels[] = {text::encodeCp932(QString()),
-                                         text::encodeCp932(field(settings.taxcancel1)),
-                                         text::encodeCp932(field(settings.taxcancel2))};
+// The texts of each column and the tax labels, encoded once.
+struct ExportEncoder::Pools {
+    EncodedPool stores, dates, times, items, categories;
+    text::EncodeResult labels[3];
 
-    text::EncodeResult result;
-    if (!(stores.allOk && dates.allOk && times.allOk && items.allOk && categories.allOk &&
-          labels[1].ok && labels[2].ok)) {
-        // Name the first line of the file that cannot be written, and its character.
-        for (int i = 0; i < table.rowCount(); ++i) {
-            const ItemRow& r = table.at(i);
-            for (const text::EncodeResult* f :
-                 {&stores[r.store], &dates[r.date], &times[r.time], &items[r.item],
-                  &categories[r.category], &labels[int(r.taxMark)]}) {
-                if (!f->ok) {
-                    result.errorLine = i + 1;
-                    result.badChar = f->badChar;
-                    return result;
-                }
+    Pools(const ItemTable& table, const Settings& settings)
+        : stores(table.stores, true), dates(table.dates, false), times(table.times, false),
+          items(table.items, true),
+          categories(table.categories, true), labels{text::encodeCp932(QString()),
+                                                     text::encodeCp932(field(settings.taxcancel1)),
+                                                     text::encodeCp932(field(settings.taxcancel2))}
+    {
+    }
+    bool allOk() const
+    {
+        return stores.allOk && dates.allOk && times.allOk && items.allOk && categories.allOk &&
+               labels[1].ok && labels[2].ok;
+    }
+};
+
+ExportEncoder::ExportEncoder(const ItemTable& table, const Settings& settings)
+    : m_table(table), m_pools(std::make_unique<Pools>(table, settings))
+{
+    if (m_pools->allOk())
+        return;
+    // Name the first line of the file that cannot be written, and its character.
+    const Pools& p = *m_pools;
+    for (int i = 0; i < table.rowCount() && m_errorLine == 0; ++i) {
+        const ItemRow& r = table.at(i);
+        for (const text::EncodeResult* f :
+             {&p.stores[r.store], &p.dates[r.date], &p.times[r.time], &p.items[r.item],
+              &p.categories[r.category], &p.labels[int(r.taxMark)]}) {
+            if (!f->ok) {
+                m_errorLine = i + 1;
+                m_badChar = f->badChar;
+                break;
             }
         }
     }
+}
 
-    // Sized for the longest amounts first, then cut to what was written:
-    // a million rows are copied field by field, not appended piece by piece.
+ExportEncoder::~ExportEncoder() = default;
+
+bool ExportEncoder::next(QByteArray& piece)
+{
+    if (m_errorLine != 0 || m_finished)
+        return false;
+    // Pieces of about a megabyte: a million rows are copied field by field
+    // into a buffer sized beforehand, not appended piece by piece.
+    constexpr qsizetype PieceBytes = 1 << 20;
+    const Pools& pools = *m_pools;
+    const int rowCount = m_table.rowCount();
     qsizetype bound = 2;
-    for (int i = 0; i < table.rowCount(); ++i) {
-        const ItemRow& r = table.at(i);
-        bound += stores[r.store].bytes.size() + dates[r.date].bytes.size() +
-                 times[r.time].bytes.size() + items[r.item].bytes.size() +
-                 categories[r.category].bytes.size() + labels[int(r.taxMark)].bytes.size() +
-                 MaxAmountBytes + 8;
+    int end = m_nextRow;
+    for (; end < rowCount && bound < PieceBytes; ++end) {
+        const ItemRow& r = m_table.at(end);
+        bound += pools.stores[r.store].bytes.size() + pools.dates[r.date].bytes.size() +
+                 pools.times[r.time].bytes.size() + pools.items[r.item].bytes.size() +
+                 pools.categories[r.category].bytes.size() +
+                 pools.labels[int(r.taxMark)].bytes.size() + MaxAmountBytes + 8;
     }
-    QByteArray& out = result.bytes;
-    out.resize(bound);
-    text::adviseLargeBuffer(out.data(), std::size_t(out.size()));
-    char* p = out.data();
-    for (int i = 0; i < table.rowCount(); ++i) {
-        const ItemRow& r = table.at(i);
-        p = put(p, stores[r.store].bytes);
+    piece.resize(bound);
+    char* p = piece.data();
+    for (; m_nextRow < end; ++m_nextRow) {
+        const ItemRow& r = m_table.at(m_nextRow);
+        p = put(p, pools.stores[r.store].bytes);
         *p++ = ',';
-        p = put(p, dates[r.date].bytes);
+        p = put(p, pools.dates[r.date].bytes);
         *p++ = ',';
-        p = put(p, times[r.time].bytes);
+        p = put(p, pools.times[r.time].bytes);
         *p++ = ',';
-        p = put(p, items[r.item].bytes);
+        p = put(p, pools.items[r.item].bytes);
         *p++ = ',';
-        p = put(p, categories[r.category].bytes);
+        p = put(p, pools.categories[r.category].bytes);
         *p++ = ',';
         p = putAmount(p, r.amount);
         *p++ = ',';
-        p = put(p, labels[int(r.taxMark)].bytes);
+        p = put(p, pools.labels[int(r.taxMark)].bytes);
         *p++ = '\r';
         *p++ = '\n';
     }
-    *p++ = '\r';
-    *p++ = '\n';
-    out.truncate(p - out.data());
+    if (m_nextRow == rowCount) {
+        // The file ends with an empty line.
+        *p++ = '\r';
+        *p++ = '\n';
+        m_finished = true;
+    }
+    piece.truncate(p - piece.data());
+    return true;
+}
+
+text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
+{
+    ExportEncoder encoder(table, settings);
+    text::EncodeResult result;
+    if (!encoder.ok()) {
+        result.errorLine = encoder.errorLine();
+        result.badChar = encoder.badChar();
+        return result;
+    }
+    QByteArray piece;
+    while (encoder.next(piece))
+        result.bytes += piece;
     result.ok = true;
+    return result;
+}
+
+text::TextWriteResult writeExport(const QString& path, const ItemTable& table,
+                                  const Settings& settings)
+{
+    ExportEncoder encoder(table, settings);
+    text::TextWriteResult result;
+    if (!encoder.ok()) {
+        // Nothing is written: the old file stays as it was.
+        result.status = text::TextWriteResult::Status::Unmappable;
+        result.errorLine = encoder.errorLine();
+        result.badChar = encoder.badChar();
+        return result;
+    }
+    text::AtomicFileWriter writer;
+    if (!writer.writePieces(path, [&](QByteArray& piece) { return encoder.next(piece); })) {
+        result.status = text::TextWriteResult::Status::WriteFailed;
+        result.errorString = writer.errorString();
+        return result;
+    }
+    result.status = text::TextWriteResult::Status::Ok;
     return result;
 }
 
@@ -154,7 +219,7 @@ text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& tabl
         nothing.status = text::TextWriteResult::Status::Ok;
         return nothing;
     }
-    return text::writeEncodedFile(path, exportBytes(table, settings));
+    return writeExport(path, table, settings);
 }
 
 CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, const QString& path,
@@ -167,7 +232,7 @@ CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, c
         result.status = CsvExportResult::Status::NoData;
         return result;
     }
-    result.write = text::writeEncodedFile(path, exportBytes(results.itemTable, settings));
+    result.write = writeExport(path, results.itemTable, settings);
     if (!result.write.ok())
         result.status = CsvExportResult::Status::WriteFailed;
     return result;

@@ -5,6 +5,8 @@
 #include "Settings.h"
 #include "TextFile.h"
 
+#include <memory>
+
 namespace tallyra {
 
 // Totals of the last tax pass, read by the reports.
@@ -25,7 +27,36 @@ TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
 // category,amount,tax label" with CR LF, then one more CR LF. A comma inside a
 // name is written as "，" so that every line keeps its seven fields. A
 // character the code page lacks fails it, naming the line of the file.
+// Made a piece at a time, so that years of receipts are never held whole.
+class ExportEncoder {
+public:
+    ExportEncoder(const ItemTable& table, const Settings& settings);
+    ~ExportEncoder();
+
+    bool ok() const { return m_errorLine == 0; }
+    int errorLine() const { return m_errorLine; } // 1-based line of the file
+    char32_t badChar() const { return m_badChar; }
+
+    // Puts the next lines, about a megabyte of them, into `piece`; false when
+    // everything was given (or the table cannot be written).
+    bool next(QByteArray& piece);
+
+private:
+    struct Pools;
+    const ItemTable& m_table;
+    std::unique_ptr<Pools> m_pools;
+    int m_errorLine = 0;
+    char32_t m_badChar = 0;
+    int m_nextRow = 0;
+    bool m_finished = false;
+};
+
+// The whole export file's bytes, for standard output and tests.
 text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings);
+
+// Writes the export format to `path` atomically.
+text::TextWriteResult writeExport(const QString& path, const ItemTable& table,
+                                  const Settings& settings);
 
 // Writes receipt.dat atomically. Writes nothing, and succeeds, when the table
 // has no rows: the previous file stays for the add-ins.

@@ -7,14 +7,18 @@ namespace {
 // True when every line ends with CR LF already, as in the files the suite writes.
 bool hasOnlyCrLf(QStringView s)
 {
-    for (qsizetype i = s.indexOf(u'\r'); i >= 0; i = s.indexOf(u'\r', i + 1)) {
-        if (i + 1 >= s.size() || s[i + 1] != u'\n')
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 >= n || s[i + 1] != u'\n')
+                return false;
+            ++i;
+        } else if (c == u'\n') {
             return false;
+        }
     }
-    qsizetype lineEnds = 0;
-    for (qsizetype i = s.indexOf(u'\n'); i >= 0; i = s.indexOf(u'\n', i + 1))
-        ++lineEnds;
-    return lineEnds == s.count(u'\r');
+    return true;
 }
 
 } // namespace
