@@ -1,0 +1,27 @@
+#include "StartUp.h"
+
+#include <QDir>
+
+namespace tallyra {
+
+bool SingleInstance::acquire(const QString& programFolder)
+{
+    m_lock =
+        std::make_unique<QLockFile>(QDir(programFolder).filePath(QStringLiteral("Tallyra.lock")));
+    // A lock left by a crashed run is taken over once its holder is gone.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    m_lock.reset();
+    return false;
+}
+
+QString startUpFile(const QStringList& arguments, const QString& lastUsedFile)
+{
+    const QString commandLine = arguments.join(u' ');
+    if (!commandLine.isEmpty())
+        return commandLine;
+    return lastUsedFile.isEmpty() ? NewFile : lastUsedFile;
+}
+
+} // namespace tallyra
