@@ -3,6 +3,8 @@
 
 #include "PrintQt.h"
 
+#include "TaxSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,15 +12,6 @@
 using namespace tallyra;
 
 namespace {
-
-Settings taxed(double tax)
-{
-    Settings s;
-    s.tax = tax;
-    s.taxcancel1 = QStringLiteral("内税");
-    s.taxcancel2 = QStringLiteral("非課税");
-    return s;
-}
 
 TEST(SelectedAmount, SumsItemsWithTaxQuantitiesAndDiscounts)
 {
@@ -44,7 +37,8 @@ TEST(SelectedAmount, SumsItemsWithTaxQuantitiesAndDiscounts)
         {u"メモだけ\r\n", 5, 0.0},
     };
     for (const auto& c : cases) {
-        const std::optional<double> total = SelectedAmount(QStringView(c.selection), taxed(c.tax));
+        const std::optional<double> total =
+            SelectedAmount(QStringView(c.selection), test::taxSettings(c.tax));
         ASSERT_EQ(total.has_value(), c.total.has_value())
             << QString::fromUtf16(c.selection).toStdString();
         if (total) {

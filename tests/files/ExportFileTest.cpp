@@ -3,6 +3,8 @@
 
 #include "ReceiptLines.h"
 
+#include "TaxSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -37,19 +39,11 @@ Exported exportOf(const QString& receiptText, const Settings& settings)
     return e;
 }
 
-Settings labelled(double tax)
-{
-    Settings st;
-    st.tax = tax;
-    st.taxcancel1 = QStringLiteral("内税");
-    st.taxcancel2 = QStringLiteral("非課税");
-    return st;
-}
-
 TEST(ExportFile, OneLinePerRowThenAnEmptyLine)
 {
-    const Exported e = exportOf(
-        receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"きゅうり /食品 \\100 *2"}), labelled(0));
+    const Exported e =
+        exportOf(receiptLines({u"八百屋", u"2000/1/1", u"10:10", u"きゅうり /食品 \\100 *2"}),
+                 test::taxSettings(0));
     EXPECT_EQ(s(e.text), "八百屋,2000/1/1,10:10,きゅうり,食品,100,\r\n"
                          "八百屋,2000/1/1,10:10,きゅうり,食品,100,\r\n"
                          "\r\n");
@@ -61,7 +55,7 @@ TEST(ExportFile, FieldsAsTheAddInsReadThem)
         exportOf(receiptLines({u"店", u"りんご \\100", u"", u"パン屋", u"03年1月5日", u"9:05",
                                u"あんぱん \\130 内税", u"", u"市場", u"2003/1/6", u"A.M.9:30",
                                u"切手 \\84 非課税", u"量り売り \\98.5"}),
-                 labelled(0));
+                 test::taxSettings(0));
     EXPECT_EQ(s(e.text), "店,,,りんご,,100,\r\n"
                          "パン屋,2003/1/5,9:5,あんぱん,,130,内税\r\n"
                          "市場,2003/1/6,9:30,切手,,84,非課税\r\n"
@@ -71,7 +65,7 @@ TEST(ExportFile, FieldsAsTheAddInsReadThem)
 
 TEST(ExportFile, CommaInANameKeepsSevenFields)
 {
-    Settings st = labelled(0);
+    Settings st = test::taxSettings(0);
     st.taxcancel1 = QStringLiteral("税,込");
     const Exported e = exportOf(
         receiptLines({u"A,B商店", u"2000/1/1", u"10:10", u"ねじ,大 /工具,DIY \\10 税,込"}), st);
@@ -84,7 +78,7 @@ TEST(ExportFile, TaxIsAddedToUnmarkedRowsAndTruncated)
     const Exported e =
         exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"米 \\98", u"パン \\98 内税",
                                u"切手 \\80 非課税", u"茶 \\1000"}),
-                 labelled(5));
+                 test::taxSettings(5));
     EXPECT_EQ(s(e.text), "店,2000/1/1,10:10,米,,102,\r\n"
                          "店,2000/1/1,10:10,パン,,98,内税\r\n"
                          "店,2000/1/1,10:10,切手,,80,非課税\r\n"
@@ -152,7 +146,7 @@ TEST(ExportFile, CsvIsWrittenInCodePage932)
     ParseState st;
     ParseResults results;
     const CsvExportResult r = ExportCsv(receiptLines({u"店", u"2000/1/1", u"10:10", u"卵 \\200"}),
-                                        labelled(5), csv, st, results);
+                                        test::taxSettings(5), csv, st, results);
     ASSERT_EQ(r.status, CsvExportResult::Status::Ok);
     EXPECT_EQ(readAll(csv), QByteArray("\x93\x58,2000/1/1,10:10,\x97\x91,,210,\r\n\r\n"));
 }
