@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tallyra and starts it on TEXTFILE, or on the bundled example.
 #   scripts/run.sh [TEXTFILE]
+# Without a display it says so and prints what Tallyra reads from the text.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALLYRA_BUILD_DIR:-$root/build}"
@@ -8,6 +9,9 @@ bash "$root/scripts/build.sh"
 
 file="${1:-$root/examples/receipts.txt}"
 
-# Until the editor window lands, show what the parser reads from the text.
-echo "Tallyra のウィンドウはまだありません。テキストの読み取り結果を表示します。"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/bin/Tallyra" "$file"
+fi
+echo "画面がないため Tallyra のウィンドウを開けません (DISPLAY も WAYLAND_DISPLAY もありません)。"
+echo "テキストの読み取り結果を表示します。"
 exec "$build/tools/tallyra-cli" show "$file" --rows 15

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace tallyra {
+
+// The message boxes and file dialogs the editor asks. Tests answer them
+// through a subclass instead of a person.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+
+    // A message box with exactly these texts and buttons; returns the button chosen.
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon,
+                                                const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons);
+
+    // The file to open, or empty when the user cancelled.
+    virtual QString openFileName(QWidget* parent);
+    // The file to save as, or empty when the user cancelled.
+    virtual QString saveFileName(QWidget* parent);
+};
+
+} // namespace tallyra

@@ -1,0 +1,649 @@
+#include "FrmInput.h"
+
+#include "EditorDialogs.h"
+#include "ImageButton.h"
+#include "ReceiptEditor.h"
+#include "ReceiptTextFile.h"
+#include "SelectedAmount.h"
+#include "SettingsFile.h"
+#include "StatusCounts.h"
+#include "TallyraState.h"
+#include "TextFileNames.h"
+#include "AtomicFileWriter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tallyra {
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+int px(int twips)
+{
+    return qRound(double(twips) / TwipsPerPixel);
+}
+
+QRect px(const QRect& twips)
+{
+    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+}
+
+int twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+// The designed window and keyword panel, kept where no settings file says otherwise.
+const QRect DesignedWindow(1995, 1485, 5790, 4290);
+constexpr int DesignedPanelWidth = 1500;
+// The width a settings file's 0 stands for.
+constexpr int SettingsDefaultPanelWidth = 45;
+
+// receipt.ini colours: &Hbbggrr, or a negative system colour.
+QColor colourOf(qint32 value, const QPalette& palette)
+{
+    if (value < 0) {
+        switch (value & 0xFF) {
+        case 0x05: return palette.color(QPalette::Base);
+        case 0x0F: return palette.color(QPalette::Button);
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QString filePart(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// A small paper receipt: white, ruled, with a torn bottom edge.
+QPixmap receiptPicture()
+{
+    QPixmap pixmap(14, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    QPolygon paper({QPoint(1, 0), QPoint(12, 0), QPoint(12, 15), QPoint(10, 17), QPoint(8, 15),
+                    QPoint(6, 17), QPoint(4, 15), QPoint(1, 17)});
+    p.setBrush(Qt::white);
+    p.setPen(Qt::darkGray);
+    p.drawPolygon(paper);
+    for (int y = 3; y <= 12; y += 3)
+        p.drawLine(3, y, 10, y);
+    return pixmap;
+}
+
+QFrame* lineFrame(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Dark));
+    line->setPalette(p);
+    return line;
+}
+
+} // namespace
+
+FrmInput::FrmInput(TallyraState& state, EditorDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmInput"));
+    setWindowTitle(QStringLiteral("Tallyra"));
+    buildControls();
+    buildMenus();
+    buildKeywordList();
+    move(px(DesignedWindow.left()), px(DesignedWindow.top()));
+    resize(px(DesignedWindow.width()), px(DesignedWindow.height()));
+}
+
+void FrmInput::buildControls()
+{
+    m_base = new QFrame(this);
+    m_base->setObjectName(QStringLiteral("Base"));
+    m_base->setAutoFillBackground(true);
+    setCentralWidget(m_base);
+
+    m_toolbar = new QFrame(m_base);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setAutoFillBackground(true);
+    const struct {
+        int index;
+        ImageButton::Icon icon;
+        int left;
+        const char16_t* tip;
+    } buttons[] = {{2, ImageButton::Icon::Save, 15, u"ﾌｧｲﾙの保存"},
+                   {5, ImageButton::Icon::Data, 840, u"データ表示"},
+                   {6, ImageButton::Icon::Reload, 1305, u"データをリロード"}};
+    for (const auto& b : buttons) {
+        auto* button = new ImageButton(b.icon, m_toolbar);
+        button->setObjectName(QStringLiteral("Buttons_%1").arg(b.index));
+        button->setToolTip(QString::fromUtf16(b.tip));
+        button->move(px(b.left), 0);
+        m_buttons.push_back(button);
+    }
+    connect(m_buttons[0], &QAbstractButton::clicked, this, [this] { SaveTextFile(); });
+    m_buttons[2]->setEnabled(false); // reload: only while the data manager has stale data
+
+    m_yensiguma = new QLabel(QStringLiteral("0"), m_base);
+    m_yensiguma->setObjectName(QStringLiteral("Yensiguma"));
+    m_yensiguma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_yensiguma->setToolTip(QStringLiteral("テキスト選択範囲の金額"));
+    m_yensiguma->setAutoFillBackground(true);
+    m_yensiguma->setBackgroundRole(QPalette::Button);
+    m_yenLabel = new QLabel(QStringLiteral("円"), m_base);
+
+    m_gyoulabel = new QLabel(QStringLiteral("Lines   1"), m_base);
+    m_gyoulabel->setObjectName(QStringLiteral("gyoulabel"));
+    m_gyoulabel->setToolTip(QStringLiteral("ﾃｷｽﾄ行数"));
+    m_gyoulabel->installEventFilter(this);
+    m_receiptlabel1 = new QLabel(m_base);
+    m_receiptlabel1->setPixmap(receiptPicture());
+    m_receiptlabel1->setObjectName(QStringLiteral("receiptlabel1"));
+    m_receiptlabel1->setToolTip(QStringLiteral("ﾚｼｰﾄ枚数"));
+    m_receiptlabel1->installEventFilter(this);
+    m_receiptlabel2 = new QLabel(m_base);
+    m_receiptlabel2->setObjectName(QStringLiteral("Receiptlabel2"));
+    for (int i = 0; i < 5; ++i)
+        m_frameLines.push_back(lineFrame(m_base));
+
+    m_textbase = new QFrame(m_base);
+    m_textbase->setObjectName(QStringLiteral("Textbase"));
+    m_textbase->setAutoFillBackground(true);
+    m_textbase->setBackgroundRole(QPalette::Mid);
+    m_editor = new ReceiptEditor(m_textbase);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &FrmInput::onTextChanged);
+    connect(m_editor, &QPlainTextEdit::selectionChanged, this, [this] {
+        if (m_editor->textCursor().hasSelection())
+            updateSelectedAmount();
+    });
+    connect(m_editor, &ReceiptEditor::mouseReleased, this, &FrmInput::updateSelectedAmount);
+    connect(m_editor, &ReceiptEditor::functionKeyPressed, this, &FrmInput::insertKeyword);
+    connect(m_editor, &ReceiptEditor::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& path : paths) {
+            m_dropped = true;
+            DropFile(path);
+        }
+    });
+
+    m_keywordPanel = new QFrame(m_textbase);
+    m_keywordPanel->setObjectName(QStringLiteral("bunruikeywords"));
+    m_keywordPanel->setAutoFillBackground(true);
+    QPalette white = m_keywordPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_keywordPanel->setPalette(white);
+    m_keywordPanel->setBackgroundRole(QPalette::Window);
+    auto* splitter = new QFrame(m_keywordPanel);
+    splitter->setObjectName(QStringLiteral("cebterseparate"));
+    splitter->setAutoFillBackground(true);
+    QPalette grey = splitter->palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    splitter->setPalette(grey);
+    splitter->setCursor(Qt::SizeHorCursor);
+    splitter->setGeometry(0, 0, px(60), 4000);
+    auto* editKeywords = new QPushButton(QStringLiteral("ｷｰﾜｰﾄﾞ編集"), m_keywordPanel);
+    editKeywords->setObjectName(QStringLiteral("bunruikeyedit"));
+    editKeywords->setGeometry(px(QRect(150, 60, 1260, 285)));
+    m_slashOption = new QCheckBox(QStringLiteral("/"), m_keywordPanel);
+    m_slashOption->setObjectName(QStringLiteral("Bunruioption"));
+    m_slashOption->setGeometry(px(QRect(165, 420, 720, 210)));
+    m_slashOption->setChecked(true);
+}
+
+void FrmInput::buildMenus()
+{
+    const auto add = [](QMenu* menu, const QString& caption, const QString& name,
+                        const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    connect(add(file, QStringLiteral("ファイルを開く(&O)..."), QStringLiteral("mnuOpen")),
+            &QAction::triggered, this, [this] { OpenTextFile(); });
+    connect(add(file, QStringLiteral("上書き保存(&V)"), QStringLiteral("mnuSave")),
+            &QAction::triggered, this, [this] { SaveTextFile(); });
+    connect(add(file, QStringLiteral("名前をつけて保存(&E)..."), QStringLiteral("mnuSaveAs")),
+            &QAction::triggered, this, [this] { SaveTextFileAs(); });
+    file->addSeparator();
+    add(file, QStringLiteral("印刷(&P)"), QStringLiteral("mnuPrint"));
+    file->addSeparator();
+    connect(add(file, QStringLiteral("Tallyraの終了(&X)"), QStringLiteral("mnuExit")),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    connect(add(edit, QStringLiteral("すべて選択"), QStringLiteral("mnuSelectAll")),
+            &QAction::triggered, this, [this] {
+                m_editor->setFocus();
+                m_editor->selectAll();
+            });
+    connect(add(edit, QStringLiteral("切り取り"), QStringLiteral("mnuCut")), &QAction::triggered,
+            m_editor, &QPlainTextEdit::cut);
+    connect(add(edit, QStringLiteral("コピー"), QStringLiteral("mnuCopy")), &QAction::triggered,
+            m_editor, &QPlainTextEdit::copy);
+    connect(add(edit, QStringLiteral("貼り付け"), QStringLiteral("mnuPaste")), &QAction::triggered,
+            m_editor, &QPlainTextEdit::paste);
+    edit->addSeparator();
+    add(edit, QStringLiteral("検索(&F)..."), QStringLiteral("mnuFind"),
+        QKeySequence(Qt::CTRL | Qt::Key_F));
+    add(edit, QStringLiteral("次を検索"), QStringLiteral("mnuFindNext"),
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    edit->addSeparator();
+    connect(add(edit, QStringLiteral("終端を表示(&E)"), QStringLiteral("mnuEnd")),
+            &QAction::triggered, this, [this] { m_editor->moveCursor(QTextCursor::End); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
+    add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_reloadAction = add(tools, QStringLiteral("  ...データをリロード"),
+                         QStringLiteral("mnuReload"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_reloadAction->setEnabled(false);
+    tools->addSeparator();
+    add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck"));
+    tools->addSeparator();
+    add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"))
+        ->setCheckable(true);
+    add(tools, QStringLiteral("ツールバー下に表示"), QStringLiteral("mnuDockInput"));
+    tools->addSeparator();
+    add(tools, QStringLiteral("設定..."), QStringLiteral("mnuSettings"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    add(help, QStringLiteral("入力のしかた"), QStringLiteral("mnuHowTo"));
+    add(help, QStringLiteral("書式カード..."), QStringLiteral("mnuFormatCard"));
+    help->addSeparator();
+    add(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), QStringLiteral("mnuVersion"));
+
+    // Never shown: the holder of the keyword list, the "/" flag and the last-used file.
+    m_keywordMenu = new QMenu(QStringLiteral("分類(&B)"), this);
+    m_keywordMenu->setObjectName(QStringLiteral("mnuBunrui"));
+    m_slashMenuItem = add(m_keywordMenu, QStringLiteral("/ 記号"), QStringLiteral("mnuSlash"));
+    m_slashMenuItem->setCheckable(true);
+    m_usedFileItem = add(m_keywordMenu, QString(), QStringLiteral("mnubeforeUsefile"));
+}
+
+void FrmInput::buildKeywordList()
+{
+    for (QLabel* l : m_keywordTabs)
+        delete l;
+    for (QLabel* l : m_keywordNames)
+        delete l;
+    m_keywordTabs.clear();
+    m_keywordNames.clear();
+    for (QAction* a : m_keywordMenu->actions()) {
+        if (a->objectName().startsWith(QStringLiteral("mnuBunruiname_")))
+            delete a;
+    }
+    const QStringList& keywords = m_state.settings.keywords;
+    for (qsizetype i = 0; i < keywords.size(); ++i) {
+        QAction* item = new QAction(keywords[i], m_keywordMenu);
+        item->setObjectName(QStringLiteral("mnuBunruiname_%1").arg(i));
+        m_keywordMenu->insertAction(m_slashMenuItem, item);
+
+        auto* tab = new QLabel(QStringLiteral("F%1").arg(i + 1), m_keywordPanel);
+        tab->setObjectName(QStringLiteral("Bunruitabstop_%1").arg(i));
+        tab->setGeometry(px(QRect(30, 660 + 300 * int(i), 285, 300)));
+        tab->show();
+        m_keywordTabs.push_back(tab);
+
+        auto* name = new QLabel(keywords[i], m_keywordPanel);
+        name->setObjectName(QStringLiteral("bunruinames_%1").arg(i));
+        if (i > 0)
+            name->setFont(m_editor->font());
+        name->move(px(480), px(690 + 300 * int(i)));
+        name->adjustSize();
+        name->show();
+        m_keywordNames.push_back(name);
+    }
+}
+
+void FrmInput::applyLayout()
+{
+    const int panelWidth = m_keywordPanel->property("twipsWidth").toInt();
+    const EditorLayout l =
+        layoutEditor(twips(m_base->width()), twips(m_base->height()), panelWidth, 0);
+    m_toolbar->setGeometry(px(l.toolbar));
+    m_yensiguma->setGeometry(px(l.yensiguma));
+    m_yenLabel->setGeometry(px(l.yensiguma.right() + 30), px(l.yensiguma.top()), px(300),
+                            px(l.yensiguma.height()));
+    m_gyoulabel->setGeometry(px(l.gyoulabelLeft + 60), px(150), px(850), px(300));
+    m_receiptlabel1->setGeometry(px(l.receiptlabel1Left), px(150), px(240), px(300));
+    m_receiptlabel2->setGeometry(px(l.receiptlabel2Left), px(150), px(700), px(300));
+    const QLine lines[] = {l.frameLeft, l.frameTop, l.frameRight, l.toolLineLeft, l.toolLineRight};
+    for (std::size_t i = 0; i < m_frameLines.size(); ++i) {
+        const QLine& line = lines[i];
+        const QRect r = QRect(line.p1(), line.p2()).normalized();
+        m_frameLines[i]->setGeometry(px(r.left()), px(r.top()), std::max(1, px(r.width())),
+                                     std::max(1, px(r.height())));
+    }
+    m_textbase->setGeometry(px(l.textbase));
+    m_editor->setGeometry(px(l.textDsp));
+    m_keywordPanel->setGeometry(px(l.keywordPanel));
+}
+
+void FrmInput::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        applyLayout();
+}
+
+void FrmInput::applySettings()
+{
+    const Settings& s = m_state.settings;
+    // The window moves only when the file gives it a size.
+    if (s.mainwidth != 0 && s.mainheight != 0) {
+        move(px(int(s.mainleft)), px(int(s.maintop)));
+        resize(px(int(s.mainwidth)), px(int(s.mainheight)));
+    }
+    if (s.maintopmost)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (s.mainwindowstate == 1)
+        setWindowState(Qt::WindowMinimized);
+    else if (s.mainwindowstate == 2)
+        setWindowState(Qt::WindowMaximized);
+
+    const QColor frame = colourOf(s.mainframecolor, palette());
+    for (QWidget* w : {static_cast<QWidget*>(m_base), static_cast<QWidget*>(m_toolbar)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, frame);
+        w->setPalette(p);
+    }
+    const int panelWidth =
+        s.bunruikeywordsWidth == 0 ? SettingsDefaultPanelWidth : int(s.bunruikeywordsWidth);
+    m_keywordPanel->setProperty("twipsWidth", panelWidth);
+    m_slashMenuItem->setChecked(s.bunruislash);
+}
+
+void FrmInput::load(const QStringList& arguments)
+{
+    m_keywordPanel->setProperty("twipsWidth", DesignedPanelWidth);
+    const SettingsReadResult read =
+        ReadSettings(QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")));
+    m_state.settingsFileFound = read.found;
+    m_state.settings = read.settings;
+    if (read.found)
+        applySettings();
+    Settings& s = m_state.settings;
+    if (s.textfontname.isEmpty())
+        s.textfontname = QStringLiteral("ＭＳ ゴシック");
+    if (s.textfontvalue == 0)
+        s.textfontvalue = 9.75;
+    QFont font(s.textfontname);
+    font.setPointSizeF(s.textfontvalue);
+    m_editor->setFont(font);
+    buildKeywordList();
+    m_usedFileItem->setText(s.usefile);
+    applyLayout();
+
+    m_state.currentFile = NewFile;
+    setWindowTitle(QStringLiteral("Tallyra - newfile"));
+    const QString file = startUpFile(arguments, s.usefile);
+    if (file == NewFile)
+        return;
+    if (!readIntoEditor(file)) {
+        tell(QStringLiteral("ファイル読み込みエラーです。\r\n") + file);
+        return;
+    }
+    m_state.currentFile = file;
+    setWindowTitle(QStringLiteral("Tallyra - ") + file);
+    rememberUsedFile(file);
+}
+
+bool FrmInput::readIntoEditor(const QString& path)
+{
+    const text::TextReadResult r = readReceiptText(path);
+    if (!r.ok())
+        return false;
+    m_editor->setEditorText(r.text);
+    m_modified = false;
+    return true;
+}
+
+bool FrmInput::askToSave()
+{
+    const QMessageBox::StandardButton answer =
+        m_dialogs.message(this, QMessageBox::Warning, QStringLiteral("Tallyra"),
+                          QStringLiteral("ファイル ") + m_state.currentFile +
+                              QStringLiteral(" の内容は変更されています。\r\n保存しますか。"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes)
+        return SaveTextFile();
+    return true;
+}
+
+bool FrmInput::OpenTextFile()
+{
+    QString path;
+    if (m_dropped) {
+        m_dropped = false;
+        path = m_state.currentFile;
+    } else {
+        if (m_modified && !askToSave())
+            return false;
+        path = m_dialogs.openFileName(this);
+        if (path.isEmpty())
+            return false;
+    }
+    if (!readIntoEditor(path)) {
+        tell(QStringLiteral("ファイルが読み込めません。"));
+        return false;
+    }
+    m_state.currentFile = path;
+    setCaptionToFilePart();
+    rememberUsedFile(path);
+    m_editor->setFocus();
+    return true;
+}
+
+void FrmInput::DropFile(const QString& path)
+{
+    // The dropped file replaces the text only once it could be read: a file
+    // that cannot be read must not become the one the next save overwrites.
+    const QString previous = m_state.currentFile;
+    m_state.currentFile = path;
+    if (!OpenTextFile())
+        m_state.currentFile = previous;
+}
+
+bool FrmInput::SaveTextFile()
+{
+    if (m_state.currentFile == NewFile)
+        return SaveTextFileAs();
+    const QString text = m_editor->editorText();
+    if (text.size() < 10) {
+        const QString what =
+            text.isEmpty() ? QStringLiteral("ゼロです。") : QStringLiteral("わずかです。");
+        const auto answer =
+            m_dialogs.message(this, QMessageBox::Question, QStringLiteral("上書き保存"),
+                              QStringLiteral(" テキスト内の文字数が") + what +
+                                  QStringLiteral("\r\n上書きしてもよろしいですか。"),
+                              QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return false;
+    }
+    const QString& path = m_state.currentFile;
+    // The backup keeps the file as it was before this save; a file that no
+    // longer exists has nothing to keep.
+    QString failure;
+    if (QFile::exists(path)) {
+        QFile original(path);
+        text::AtomicFileWriter backup;
+        if (!original.open(QIODevice::ReadOnly))
+            failure = original.errorString();
+        else if (!backup.write(backupFilePath(m_state.programFolder, path), original.readAll()))
+            failure = backup.errorString();
+    }
+    if (failure.isEmpty()) {
+        const text::TextWriteResult r = writeReceiptText(path, text);
+        if (!r.ok())
+            failure = r.detailLine();
+    }
+    if (!failure.isEmpty()) {
+        tell(QStringLiteral("保存に失敗しました\r\n") + path + QStringLiteral("\r\n") + failure);
+        return false;
+    }
+    m_modified = false;
+    rememberUsedFile(path);
+    return true;
+}
+
+bool FrmInput::SaveTextFileAs()
+{
+    const QString chosen = m_dialogs.saveFileName(this);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = saveAsPath(chosen);
+    if (isCsvPath(path)) {
+        // The export does not change which text is being edited.
+        const CsvExportResult r = ExportCsv(m_editor->editorText(), m_state.settings, path,
+                                            m_state.parse, m_state.results);
+        if (r.status == CsvExportResult::Status::NoData)
+            tell(QStringLiteral("データがありません。"));
+        else if (r.status == CsvExportResult::Status::WriteFailed)
+            tell(QStringLiteral("保存に失敗しました\r\n") + path + QStringLiteral("\r\n") +
+                 r.write.detailLine());
+        return r.status == CsvExportResult::Status::Ok;
+    }
+    const text::TextWriteResult r = writeReceiptText(path, m_editor->editorText());
+    if (!r.ok()) {
+        tell(QStringLiteral("ファイルエラー\r\n") + path + QStringLiteral("\r\n") + r.detailLine());
+        return false;
+    }
+    m_state.currentFile = path;
+    rememberUsedFile(path);
+    m_modified = false;
+    setCaptionToFilePart();
+    QFile written(path);
+    text::AtomicFileWriter backup;
+    if (!written.open(QIODevice::ReadOnly) ||
+        !backup.write(backupFilePath(m_state.programFolder, path), written.readAll()))
+        tell(QStringLiteral("ファイルエラー\r\n") + backupFilePath(m_state.programFolder, path));
+    return true;
+}
+
+void FrmInput::closeEvent(QCloseEvent* event)
+{
+    if (m_modified) {
+        const auto answer =
+            m_dialogs.message(this, QMessageBox::Warning, QStringLiteral("Tallyra"),
+                              QStringLiteral("ファイル ") + m_state.currentFile +
+                                  QStringLiteral(" の内容は変更されています。\r\n保存しますか。"),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // A save that did not happen (cancelled or failed) keeps the window open.
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveTextFile())) {
+            event->ignore();
+            return;
+        }
+    }
+    collectSettings();
+    const text::TextWriteResult r = WriteSettings(
+        QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")), m_state.settings);
+    if (!r.ok())
+        tell(QStringLiteral("設定を保存できませんでした。\r\nreceipt.ini\r\n") + r.detailLine());
+    event->accept();
+}
+
+void FrmInput::collectSettings()
+{
+    Settings& s = m_state.settings;
+    const QRect g = isMaximized() || isMinimized() ? normalGeometry() : frameGeometry();
+    s.mainleft = twips(g.left());
+    s.maintop = twips(g.top());
+    s.mainwidth = twips(g.width());
+    s.mainheight = twips(g.height());
+    s.mainwindowstate = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s.textfontname = m_editor->font().family() == QFont(s.textfontname).family()
+                         ? s.textfontname
+                         : m_editor->font().family();
+    s.textfontvalue = m_editor->font().pointSizeF();
+    s.bunruikeywordsWidth = m_keywordPanel->property("twipsWidth").toInt();
+    s.bunruislash = m_slashMenuItem->isChecked();
+    s.usefile = m_usedFileItem->text();
+}
+
+void FrmInput::setCaptionToFilePart()
+{
+    setWindowTitle(QStringLiteral("Tallyra - ") + filePart(m_state.currentFile));
+}
+
+void FrmInput::rememberUsedFile(const QString& path)
+{
+    m_usedFileItem->setText(path);
+    m_state.settings.usefile = path;
+}
+
+void FrmInput::onTextChanged()
+{
+    m_modified = true;
+    if (m_state.dataManagerOpen) {
+        m_reloadAction->setEnabled(true);
+        m_buttons[2]->setEnabled(true);
+    }
+    m_gyoulabel->setText(QStringLiteral("Lines"));
+    m_receiptlabel2->clear();
+}
+
+void FrmInput::updateSelectedAmount()
+{
+    const QString selection = m_editor->selectedEditorText();
+    if (selection.isEmpty()) {
+        m_yensiguma->setText(QStringLiteral("0"));
+        return;
+    }
+    if (const std::optional<double> total = SelectedAmount(selection, m_state.settings))
+        m_yensiguma->setText(selectedAmountText(*total));
+}
+
+void FrmInput::countReceipts()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ParseOutcome outcome = m_state.parseText(m_editor->editorText());
+    QApplication::restoreOverrideCursor();
+    m_receiptlabel2->setText(receiptCountCaption(m_state.results.receiptCount));
+    if (!outcome.complete)
+        tell(outcome.message);
+}
+
+void FrmInput::insertKeyword(int index)
+{
+    const QStringList& keywords = m_state.settings.keywords;
+    if (index >= keywords.size())
+        return;
+    const QString slash = m_slashOption->isChecked() ? QStringLiteral("/") : QString();
+    m_editor->insertPlainText(slash + keywords[index]);
+}
+
+bool FrmInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_gyoulabel)
+            m_gyoulabel->setText(lineCountCaption(m_editor->editorText()));
+        else if (watched == m_receiptlabel1)
+            countReceipts();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QMessageBox::StandardButton FrmInput::tell(const QString& text)
+{
+    return m_dialogs.message(this, QMessageBox::Information, QStringLiteral("Tallyra"), text,
+                             QMessageBox::Ok);
+}
+
+} // namespace tallyra

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "EditorLayout.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStringList>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tallyra {
+
+class EditorDialogs;
+class ImageButton;
+class ReceiptEditor;
+struct TallyraState;
+
+// Tallyra's main window: the receipt text with its toolbar, counts and
+// category keyword panel, and the menus that reach every other window.
+class FrmInput : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmInput(TallyraState& state, EditorDialogs& dialogs, QWidget* parent = nullptr);
+
+    // The start-up steps once the single-instance check has passed: settings,
+    // then the text named by the command line or used last.
+    void load(const QStringList& arguments);
+
+    ReceiptEditor* editor() const { return m_editor; }
+    bool isModified() const { return m_modified; }
+
+    // The file commands; each returns whether it did what it was asked.
+    bool OpenTextFile();
+    bool SaveTextFile();
+    bool SaveTextFileAs();
+    void DropFile(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void applyLayout();
+    void applySettings();
+    void collectSettings();
+    void buildKeywordList();
+
+    bool readIntoEditor(const QString& path);
+    bool writeEditorText(const QString& path);
+    // The save question; false when the user cancelled.
+    bool askToSave();
+    void setCaptionToFilePart();
+    void rememberUsedFile(const QString& path);
+
+    void onTextChanged();
+    void updateSelectedAmount();
+    void countReceipts();
+    void insertKeyword(int index);
+    QMessageBox::StandardButton tell(const QString& text);
+
+    TallyraState& m_state;
+    EditorDialogs& m_dialogs;
+    bool m_modified = false;
+    bool m_dropped = false;
+
+    QFrame* m_base = nullptr;
+    QFrame* m_toolbar = nullptr;
+    std::vector<ImageButton*> m_buttons;
+    QLabel* m_yensiguma = nullptr;
+    QLabel* m_yenLabel = nullptr;
+    QLabel* m_gyoulabel = nullptr;
+    QLabel* m_receiptlabel1 = nullptr;
+    QLabel* m_receiptlabel2 = nullptr;
+    std::vector<QFrame*> m_frameLines;
+    QFrame* m_textbase = nullptr;
+    ReceiptEditor* m_editor = nullptr;
+    QFrame* m_keywordPanel = nullptr;
+    QCheckBox* m_slashOption = nullptr;
+    std::vector<QLabel*> m_keywordTabs;
+    std::vector<QLabel*> m_keywordNames;
+
+    QAction* m_reloadAction = nullptr;
+    QAction* m_slashMenuItem = nullptr;
+    QAction* m_usedFileItem = nullptr;
+    QMenu* m_keywordMenu = nullptr;
+};
+
+} // namespace tallyra

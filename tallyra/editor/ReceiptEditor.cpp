@@ -1,0 +1,116 @@
+#include "ReceiptEditor.h"
+
+#include <QDragEnterEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace tallyra {
+
+QString withBackslashYen(QString text)
+{
+    text.replace(QChar(0x00A5), QChar(u'\\'));
+    return text;
+}
+
+ReceiptEditor::ReceiptEditor(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("TextDsp"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setAcceptDrops(true);
+}
+
+QString ReceiptEditor::editorText() const
+{
+    return toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void ReceiptEditor::setEditorText(const QString& crlfText)
+{
+    QString text = crlfText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(text);
+}
+
+QString ReceiptEditor::selectedEditorText() const
+{
+    // The selection holds paragraph separators where lines break.
+    return textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"));
+}
+
+void ReceiptEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_composing && event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12 &&
+        event->modifiers() == Qt::NoModifier) {
+        Q_EMIT functionKeyPressed(event->key() - Qt::Key_F1);
+        event->accept();
+        return;
+    }
+    if (event->text().contains(QChar(0x00A5))) {
+        insertPlainText(withBackslashYen(event->text()));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ReceiptEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    m_composing = !event->preeditString().isEmpty();
+    if (event->commitString().contains(QChar(0x00A5))) {
+        QInputMethodEvent changed(event->preeditString(), event->attributes());
+        changed.setCommitString(withBackslashYen(event->commitString()), event->replacementStart(),
+                                event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&changed);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void ReceiptEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText())
+        insertPlainText(withBackslashYen(source->text()));
+}
+
+void ReceiptEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Only files are taken, as a copy; dragged text is not.
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ReceiptEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ReceiptEditor::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    if (!paths.isEmpty())
+        Q_EMIT filesDropped(paths);
+}
+
+void ReceiptEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    Q_EMIT mouseReleased();
+}
+
+} // namespace tallyra

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace tallyra {
+
+// The text box receipts are typed into. Its text is handed out and taken in
+// with CR LF line ends, the form of the files and of the reader.
+class ReceiptEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ReceiptEditor(QWidget* parent = nullptr);
+
+    QString editorText() const;
+    void setEditorText(const QString& crlfText);
+
+    // The selection with CR LF line ends.
+    QString selectedEditorText() const;
+
+    // True while an input method is composing: our keys do nothing then.
+    bool isComposing() const { return m_composing; }
+
+Q_SIGNALS:
+    void functionKeyPressed(int index); // 0 for F1 ... 11 for F12
+    void filesDropped(const QStringList& paths);
+    void mouseReleased();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_composing = false;
+};
+
+// A Japanese keyboard layout gives U+00A5 for the yen key; the code page
+// stores, and the reader reads, "\" as the yen sign.
+QString withBackslashYen(QString text);
+
+} // namespace tallyra

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ExportFile.h"
+#include "ParseText.h"
+#include "Settings.h"
+#include "StartUp.h"
+#include "Totals.h"
+
+#include <QString>
+
+namespace tallyra {
+
+// Everything Tallyra keeps while it runs, owned once by the program and
+// handed to the windows that need it.
+struct TallyraState {
+    QString programFolder; // where receipt.ini, receipt.dat and the backups live
+    Settings settings;
+    bool settingsFileFound = false;
+
+    ParseState parse;
+    ParseResults results;
+    Totals totals;
+    TaxTotals taxTotals;
+
+    QString currentFile = NewFile;
+    bool dataManagerOpen = false; // the data manager window comes later
+
+    // Every command that needs data starts from nothing: the parse results
+    // and every totals table.
+    ParseOutcome parseText(const QString& editorText)
+    {
+        ResetTotals(totals);
+        return ParseReceiptText(editorText, settings, parse, results);
+    }
+};
+
+} // namespace tallyra

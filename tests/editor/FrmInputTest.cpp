@@ -1,0 +1,280 @@
+// The editor window, headless: files, questions, settings, keys and counts.
+
+#include "EditorDialogs.h"
+#include "FrmInput.h"
+#include "ReceiptEditor.h"
+#include "TallyraState.h"
+
+#include "Cp932.h"
+#include "PrintQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+
+using namespace tallyra;
+
+namespace {
+
+// Answers the window's questions from a list and remembers what it was told.
+class ScriptedDialogs : public EditorDialogs {
+public:
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList messages;
+    QString fileToOpen;
+    QString fileToSave;
+
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&,
+                                        const QString& text, QMessageBox::StandardButtons) override
+    {
+        messages << text;
+        if (answers.empty())
+            return QMessageBox::Ok;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString openFileName(QWidget*) override { return fileToOpen; }
+    QString saveFileName(QWidget*) override { return fileToSave; }
+};
+
+QByteArray cp932(const char* utf8)
+{
+    return text::encodeCp932(QString::fromUtf8(utf8)).bytes;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class FrmInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { state.programFolder = programFolder.path(); }
+    FrmInput& window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<FrmInput>(state, dialogs);
+        return *m_window;
+    }
+    QString path(const char* name) const { return texts.filePath(QString::fromUtf8(name)); }
+    QString iniPath() const
+    {
+        return QDir(programFolder.path()).filePath(QStringLiteral("receipt.ini"));
+    }
+
+    QTemporaryDir programFolder;
+    QTemporaryDir texts;
+    TallyraState state;
+    ScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<FrmInput> m_window;
+};
+
+TEST_F(FrmInputTest, StartsOnTheCommandLineFile)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("八百屋\r\n2000/1/1\r\n"));
+    window().load({file});
+    EXPECT_EQ(window().editor()->editorText(), QStringLiteral("八百屋\r\n2000/1/1"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - ") + file);
+    EXPECT_FALSE(window().isModified());
+    EXPECT_EQ(state.currentFile, file);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FrmInputTest, MissingLastUsedFileIsReportedAndTheTextStaysNew)
+{
+    writeBytes(iniPath(), cp932("usefile=/nonexistent/家計.txt\r\n"));
+    window().load({});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("ファイル読み込みエラーです。\r\n/nonexistent/家計.txt"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - newfile"));
+    EXPECT_EQ(state.currentFile, NewFile);
+}
+
+TEST_F(FrmInputTest, SaveWritesTheTextAndBacksUpTheOldFile)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("old text\r\n"));
+    window().load({file});
+    window().editor()->setEditorText(QStringLiteral("八百屋\r\nきゅうり /食品 \\100 *2"));
+    ASSERT_TRUE(window().isModified());
+    EXPECT_TRUE(window().SaveTextFile());
+    EXPECT_EQ(readBytes(file), cp932("八百屋\r\nきゅうり /食品 \\100 *2\r\n"));
+    EXPECT_EQ(readBytes(QDir(programFolder.path()).filePath(QStringLiteral("家計.bak"))),
+              cp932("old text\r\n"));
+    EXPECT_FALSE(window().isModified());
+}
+
+TEST_F(FrmInputTest, EmptyOrTinyTextIsSavedOnlyAfterAsking)
+{
+    const QString file = path("a.txt");
+    writeBytes(file, cp932("something long enough\r\n"));
+    window().load({file});
+
+    window().editor()->setEditorText(QString());
+    dialogs.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window().SaveTextFile());
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral(" テキスト内の文字数がゼロです。\r\n上書きしてもよろしいですか。"));
+    EXPECT_EQ(readBytes(file), cp932("something long enough\r\n"));
+
+    window().editor()->setEditorText(QStringLiteral("abc"));
+    dialogs.answers = {QMessageBox::Ok};
+    EXPECT_TRUE(window().SaveTextFile());
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral(" テキスト内の文字数がわずかです。\r\n上書きしてもよろしいですか。"));
+    EXPECT_EQ(readBytes(file), QByteArray("abc\r\n"));
+}
+
+TEST_F(FrmInputTest, SaveAsAppendsTxtAndKeepsABackup)
+{
+    window().load({});
+    window().editor()->setEditorText(QStringLiteral("八百屋\r\n2000/1/1"));
+    dialogs.fileToSave = path("receipts");
+    EXPECT_TRUE(window().SaveTextFileAs());
+    EXPECT_EQ(readBytes(path("receipts.txt")), cp932("八百屋\r\n2000/1/1\r\n"));
+    EXPECT_EQ(readBytes(QDir(programFolder.path()).filePath(QStringLiteral("receipts.bak"))),
+              cp932("八百屋\r\n2000/1/1\r\n"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - receipts.txt"));
+    EXPECT_EQ(state.currentFile, path("receipts.txt"));
+}
+
+TEST_F(FrmInputTest, SaveAsCsvExportsAndKeepsTheTextFile)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("x\r\n"));
+    window().load({file});
+    window().editor()->setEditorText(
+        QStringLiteral("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100 *2"));
+    dialogs.fileToSave = path("data.csv");
+    EXPECT_TRUE(window().SaveTextFileAs());
+    EXPECT_EQ(readBytes(path("data.csv")),
+              cp932("八百屋,2000/1/1,10:10,きゅうり,食品,100,\r\n八百屋,2000/1/"
+                    "1,10:10,きゅうり,食品,100,\r\n\r\n"));
+    EXPECT_EQ(readBytes(file), cp932("x\r\n")); // the text itself is not written
+    EXPECT_EQ(state.currentFile, file);
+    EXPECT_TRUE(window().isModified());
+
+    window().editor()->setEditorText(QStringLiteral("メモだけ"));
+    dialogs.fileToSave = path("empty.csv");
+    EXPECT_FALSE(window().SaveTextFileAs());
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("データがありません。"));
+    EXPECT_FALSE(QFile::exists(path("empty.csv")));
+}
+
+TEST_F(FrmInputTest, CloseRequestAsksAboutUnsavedTextAndWritesTheSettings)
+{
+    window().load({});
+    window().show();
+    window().editor()->setEditorText(QStringLiteral("まだ保存していない"));
+
+    dialogs.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window().close());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+
+    // Yes on a new text opens Save As; cancelling it keeps the window open.
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.fileToSave.clear();
+    EXPECT_FALSE(window().close());
+
+    dialogs.answers = {QMessageBox::No};
+    EXPECT_TRUE(window().close());
+    const QString ini = text::decodeCp932(readBytes(iniPath())).text;
+    EXPECT_TRUE(ini.startsWith(QStringLiteral("\r\n  for  Tallyra  \r\n")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\ncount=1\r\n0=(Bunruiname)\r\n")));
+}
+
+TEST_F(FrmInputTest, SettingsFilePlacesTheWindowAndFillsTheKeywordPanel)
+{
+    writeBytes(iniPath(),
+               cp932("mainleft=1500\r\nmaintop=900\r\nmainwidth=9000\r\nmainheight=6000\r\n"
+                     "bunruikeywordsWidth=1500\r\ncount=2\r\n0=食品\r\n1=日用品\r\n"));
+    window().load({});
+    EXPECT_EQ(window().size(), QSize(600, 400));
+    EXPECT_EQ(window().pos(), QPoint(100, 60));
+    auto* name = window().findChild<QLabel*>(QStringLiteral("bunruinames_1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("日用品"));
+    EXPECT_NE(window().findChild<QLabel*>(QStringLiteral("Bunruitabstop_1")), nullptr);
+    EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("bunruinames_2")), nullptr);
+}
+
+TEST_F(FrmInputTest, FunctionKeysInsertKeywordsAndTheYenKeyTypesABackslash)
+{
+    writeBytes(iniPath(), cp932("count=2\r\n0=食品\r\n1=日用品\r\n"));
+    window().load({});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    editor->setFocus();
+    editor->insertPlainText(QStringLiteral("キャベツ "));
+    QTest::keyClick(editor, Qt::Key_F1);
+    QTest::keyClick(editor, Qt::Key_F3); // only two keywords: nothing happens
+    // What a Japanese keyboard layout sends for its yen key.
+    QKeyEvent yen(QEvent::KeyPress, Qt::Key_yen, Qt::NoModifier, QString(QChar(0x00A5)));
+    QApplication::sendEvent(editor, &yen);
+    QTest::keyClicks(editor, QStringLiteral("198"));
+    EXPECT_EQ(editor->editorText(), QStringLiteral("キャベツ /食品\\198"));
+}
+
+TEST_F(FrmInputTest, CountsAndSelectedAmountFollowTheText)
+{
+    window().load({});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    editor->setEditorText(
+        QStringLiteral("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100 *2\r\n\r\n"
+                       "魚屋\r\n2000/1/2\r\n11:00\r\nさんま \\150"));
+    auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
+    auto* receiptPicture = window().findChild<QLabel*>(QStringLiteral("receiptlabel1"));
+    auto* receipts = window().findChild<QLabel*>(QStringLiteral("Receiptlabel2"));
+    auto* amount = window().findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    QTest::mouseClick(lines, Qt::LeftButton);
+    EXPECT_EQ(lines->text(), QStringLiteral("Lines 9"));
+    QTest::mouseClick(receiptPicture, Qt::LeftButton);
+    EXPECT_EQ(receipts->text(), QStringLiteral("× 2"));
+
+    editor->selectAll();
+    EXPECT_EQ(amount->text(), QStringLiteral("350."));
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    EXPECT_EQ(lines->text(), QStringLiteral("Lines"));
+    EXPECT_TRUE(receipts->text().isEmpty());
+}
+
+TEST_F(FrmInputTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    window().load({});
+    window().show();
+    window().resize(600, 400);
+    QApplication::processEvents();
+    const QWidget* base = window().centralWidget();
+    const EditorLayout l = layoutEditor(base->width() * 15, base->height() * 15, 1500, 0);
+    const QWidget* textbase = window().findChild<QWidget*>(QStringLiteral("Textbase"));
+    EXPECT_EQ(textbase->geometry(),
+              QRect(5, 35, qRound(l.textbase.width() / 15.0), qRound(l.textbase.height() / 15.0)));
+    EXPECT_EQ(window().editor()->width(), qRound(l.textDsp.width() / 15.0));
+    EXPECT_EQ(window().findChild<QWidget*>(QStringLiteral("bunruikeywords"))->x(),
+              qRound(l.keywordPanel.x() / 15.0));
+    EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("Yensiguma"))->geometry(),
+              QRect(164, 12, 81, 18));
+}
+
+} // namespace
