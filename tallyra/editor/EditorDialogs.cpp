@@ -1,6 +1,9 @@
 #include "EditorDialogs.h"
 
 #include <QFileDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace tallyra {
 
@@ -23,6 +26,25 @@ QString EditorDialogs::saveFileName(QWidget* parent)
     // Qt's save dialog asks before overwriting and shows no read-only box.
     return QFileDialog::getSaveFileName(parent, QString(), QString(),
                                         QStringLiteral("Text (*.txt);;CSV (*.csv);;AllFiles (*)"));
+}
+
+bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setFont(font);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        QString page = pages[i];
+        page.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        painter.drawText(painter.viewport(), Qt::AlignLeft | Qt::AlignTop, page);
+    }
+    return painter.end();
 }
 
 } // namespace tallyra

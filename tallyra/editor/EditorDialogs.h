@@ -2,6 +2,9 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+
+class QFont;
 
 class QWidget;
 
@@ -22,6 +25,10 @@ public:
     virtual QString openFileName(QWidget* parent);
     // The file to save as, or empty when the user cancelled.
     virtual QString saveFileName(QWidget* parent);
+
+    // Prints the pages on the default printer, one text a page; false when
+    // there is no printer or printing failed.
+    virtual bool printPages(const QStringList& pages, const QFont& font);
 };
 
 } // namespace tallyra

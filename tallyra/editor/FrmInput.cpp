@@ -2,6 +2,8 @@
 
 #include "EditorDialogs.h"
 #include "ImageButton.h"
+#include "KeywordPanel.h"
+#include "PrintPages.h"
 #include "ReceiptEditor.h"
 #include "ReceiptTextFile.h"
 #include "SelectedAmount.h"
@@ -13,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 namespace tallyra {
 namespace {
@@ -178,28 +178,14 @@ void FrmInput::buildControls()
         }
     });
 
-    m_keywordPanel = new QFrame(m_textbase);
-    m_keywordPanel->setObjectName(QStringLiteral("bunruikeywords"));
-    m_keywordPanel->setAutoFillBackground(true);
-    QPalette white = m_keywordPanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_keywordPanel->setPalette(white);
-    m_keywordPanel->setBackgroundRole(QPalette::Window);
-    auto* splitter = new QFrame(m_keywordPanel);
-    splitter->setObjectName(QStringLiteral("cebterseparate"));
-    splitter->setAutoFillBackground(true);
-    QPalette grey = splitter->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    splitter->setPalette(grey);
-    splitter->setCursor(Qt::SizeHorCursor);
-    splitter->setGeometry(0, 0, px(60), 4000);
-    auto* editKeywords = new QPushButton(QStringLiteral("ｷｰﾜｰﾄﾞ編集"), m_keywordPanel);
-    editKeywords->setObjectName(QStringLiteral("bunruikeyedit"));
-    editKeywords->setGeometry(px(QRect(150, 60, 1260, 285)));
-    m_slashOption = new QCheckBox(QStringLiteral("/"), m_keywordPanel);
-    m_slashOption->setObjectName(QStringLiteral("Bunruioption"));
-    m_slashOption->setGeometry(px(QRect(165, 420, 720, 210)));
-    m_slashOption->setChecked(true);
+    m_keywordPanel = new KeywordPanel(m_editor, m_textbase);
+    m_keywordPanel->setWidthTwips(DesignedPanelWidth);
+    connect(m_keywordPanel, &KeywordPanel::widthDragged, this, [this](int twips) {
+        // At least 120 twips wide, and leaving 600 of the window to the text.
+        const int widest = m_base->width() * TwipsPerPixel - 600;
+        m_keywordPanel->setWidthTwips(std::max(120, std::min(twips, widest)));
+        applyLayout();
+    });
 }
 
 void FrmInput::buildMenus()
@@ -220,7 +206,8 @@ void FrmInput::buildMenus()
     connect(add(file, QStringLiteral("名前をつけて保存(&E)..."), QStringLiteral("mnuSaveAs")),
             &QAction::triggered, this, [this] { SaveTextFileAs(); });
     file->addSeparator();
-    add(file, QStringLiteral("印刷(&P)"), QStringLiteral("mnuPrint"));
+    connect(add(file, QStringLiteral("印刷(&P)"), QStringLiteral("mnuPrint")), &QAction::triggered,
+            this, &FrmInput::printText);
     file->addSeparator();
     connect(add(file, QStringLiteral("Tallyraの終了(&X)"), QStringLiteral("mnuExit")),
             &QAction::triggered, this, &QWidget::close);
@@ -277,12 +264,6 @@ void FrmInput::buildMenus()
 
 void FrmInput::buildKeywordList()
 {
-    for (QLabel* l : m_keywordTabs)
-        delete l;
-    for (QLabel* l : m_keywordNames)
-        delete l;
-    m_keywordTabs.clear();
-    m_keywordNames.clear();
     for (QAction* a : m_keywordMenu->actions()) {
         if (a->objectName().startsWith(QStringLiteral("mnuBunruiname_")))
             delete a;
@@ -292,29 +273,14 @@ void FrmInput::buildKeywordList()
         QAction* item = new QAction(keywords[i], m_keywordMenu);
         item->setObjectName(QStringLiteral("mnuBunruiname_%1").arg(i));
         m_keywordMenu->insertAction(m_slashMenuItem, item);
-
-        auto* tab = new QLabel(QStringLiteral("F%1").arg(i + 1), m_keywordPanel);
-        tab->setObjectName(QStringLiteral("Bunruitabstop_%1").arg(i));
-        tab->setGeometry(px(QRect(30, 660 + 300 * int(i), 285, 300)));
-        tab->show();
-        m_keywordTabs.push_back(tab);
-
-        auto* name = new QLabel(keywords[i], m_keywordPanel);
-        name->setObjectName(QStringLiteral("bunruinames_%1").arg(i));
-        if (i > 0)
-            name->setFont(m_editor->font());
-        name->move(px(480), px(690 + 300 * int(i)));
-        name->adjustSize();
-        name->show();
-        m_keywordNames.push_back(name);
     }
+    m_keywordPanel->setKeywords(keywords, m_editor->font());
 }
 
 void FrmInput::applyLayout()
 {
-    const int panelWidth = m_keywordPanel->property("twipsWidth").toInt();
-    const EditorLayout l =
-        layoutEditor(twips(m_base->width()), twips(m_base->height()), panelWidth, 0);
+    const EditorLayout l = layoutEditor(twips(m_base->width()), twips(m_base->height()),
+                                        m_keywordPanel->widthTwips(), 0);
     m_toolbar->setGeometry(px(l.toolbar));
     m_yensiguma->setGeometry(px(l.yensiguma));
     m_yenLabel->setGeometry(px(l.yensiguma.right() + 30), px(l.yensiguma.top()), px(300),
@@ -364,13 +330,12 @@ void FrmInput::applySettings()
     }
     const int panelWidth =
         s.bunruikeywordsWidth == 0 ? SettingsDefaultPanelWidth : int(s.bunruikeywordsWidth);
-    m_keywordPanel->setProperty("twipsWidth", panelWidth);
+    m_keywordPanel->setWidthTwips(panelWidth);
     m_slashMenuItem->setChecked(s.bunruislash);
 }
 
 void FrmInput::load(const QStringList& arguments)
 {
-    m_keywordPanel->setProperty("twipsWidth", DesignedPanelWidth);
     const SettingsReadResult read =
         ReadSettings(QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")));
     m_state.settingsFileFound = read.found;
@@ -572,7 +537,7 @@ void FrmInput::collectSettings()
                          ? s.textfontname
                          : m_editor->font().family();
     s.textfontvalue = m_editor->font().pointSizeF();
-    s.bunruikeywordsWidth = m_keywordPanel->property("twipsWidth").toInt();
+    s.bunruikeywordsWidth = m_keywordPanel->widthTwips();
     s.bunruislash = m_slashMenuItem->isChecked();
     s.usefile = m_usedFileItem->text();
 }
@@ -620,13 +585,17 @@ void FrmInput::countReceipts()
         tell(outcome.message);
 }
 
+void FrmInput::printText()
+{
+    const PrintPages pages = splitPrintPages(m_editor->editorText());
+    if (!m_dialogs.printPages(pages.pages, m_editor->font()) || pages.tooMany)
+        tell(QStringLiteral("プリントに失敗しました。"));
+}
+
 void FrmInput::insertKeyword(int index)
 {
-    const QStringList& keywords = m_state.settings.keywords;
-    if (index >= keywords.size())
-        return;
-    const QString slash = m_slashOption->isChecked() ? QStringLiteral("/") : QString();
-    m_editor->insertPlainText(slash + keywords[index]);
+    if (index < m_keywordPanel->keywordCount())
+        m_editor->insertPlainText(m_keywordPanel->insertionText(index));
 }
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)

@@ -8,16 +8,15 @@
 #include <vector>
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QPushButton;
 
 namespace tallyra {
 
 class EditorDialogs;
 class ImageButton;
+class KeywordPanel;
 class ReceiptEditor;
 struct TallyraState;
 
@@ -65,6 +64,7 @@ private:
     void updateSelectedAmount();
     void countReceipts();
     void insertKeyword(int index);
+    void printText();
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;
@@ -83,10 +83,7 @@ private:
     std::vector<QFrame*> m_frameLines;
     QFrame* m_textbase = nullptr;
     ReceiptEditor* m_editor = nullptr;
-    QFrame* m_keywordPanel = nullptr;
-    QCheckBox* m_slashOption = nullptr;
-    std::vector<QLabel*> m_keywordTabs;
-    std::vector<QLabel*> m_keywordNames;
+    KeywordPanel* m_keywordPanel = nullptr;
 
     QAction* m_reloadAction = nullptr;
     QAction* m_slashMenuItem = nullptr;

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -43,6 +46,13 @@ public:
     }
     QString openFileName(QWidget*) override { return fileToOpen; }
     QString saveFileName(QWidget*) override { return fileToSave; }
+    bool printPages(const QStringList& pages, const QFont&) override
+    {
+        printed << pages;
+        return printerWorks;
+    }
+    QStringList printed;
+    bool printerWorks = true;
 };
 
 QByteArray cp932(const char* utf8)
@@ -275,6 +285,73 @@ TEST_F(FrmInputTest, ControlsStandWhereTheLayoutPutsThem)
               qRound(l.keywordPanel.x() / 15.0));
     EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("Yensiguma"))->geometry(),
               QRect(164, 12, 81, 18));
+}
+
+TEST_F(FrmInputTest, KeywordLabelInsertsOnPressAndKeepsItOnlyOnReleaseInside)
+{
+    writeBytes(iniPath(), cp932("count=1\r\n0=食品\r\n"));
+    window().load({});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    editor->setEditorText(QStringLiteral("キャベツ "));
+    editor->moveCursor(QTextCursor::End);
+    auto* label = window().findChild<QLabel*>(QStringLiteral("bunruinames_0"));
+    ASSERT_NE(label, nullptr);
+
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("/食品"));
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_EQ(editor->editorText(), QStringLiteral("キャベツ /食品"));
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+    EXPECT_EQ(editor->textCursor().position(), editor->editorText().size());
+
+    // Without the slash option, and released outside the label: taken back.
+    QTest::mouseClick(window().findChild<QCheckBox*>(QStringLiteral("Bunruioption")),
+                      Qt::LeftButton);
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_EQ(editor->editorText(), QStringLiteral("キャベツ /食品食品"));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(editor->editorText(), QStringLiteral("キャベツ /食品"));
+}
+
+TEST_F(FrmInputTest, SplitterDragStopsAtItsLimits)
+{
+    window().load({});
+    window().show();
+    window().resize(600, 400);
+    QApplication::processEvents();
+    auto* splitter = window().findChild<QWidget*>(QStringLiteral("cebterseparate"));
+    auto* panel = window().findChild<QWidget*>(QStringLiteral("bunruikeywords"));
+    ASSERT_NE(splitter, nullptr);
+    const int clientWidth = window().centralWidget()->width();
+
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+    QMouseEvent right(QEvent::MouseMove, QPointF(400, 10), splitter->mapToGlobal(QPointF(400, 10)),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &right);
+    EXPECT_EQ(panel->width(), 8); // 120 twips
+
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+    QMouseEvent left(QEvent::MouseMove, QPointF(-2000, 10),
+                     splitter->mapToGlobal(QPointF(-2000, 10)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(splitter, &left);
+    EXPECT_EQ(panel->width(), clientWidth - 40); // the client width less 600 twips
+}
+
+TEST_F(FrmInputTest, PrintingGoesToThePrinterInPagesOrSaysItFailed)
+{
+    window().load({});
+    window().editor()->setEditorText(QStringLiteral("八百屋\r\n2000/1/1"));
+    QAction* print = window().findChild<QAction*>(QStringLiteral("mnuPrint"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    EXPECT_EQ(dialogs.printed, QStringList{QStringLiteral("八百屋\r\n2000/1/1")});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    dialogs.printerWorks = false; // no printer installed
+    print->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("プリントに失敗しました。")});
 }
 
 } // namespace
