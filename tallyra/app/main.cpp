@@ -35,8 +35,9 @@ int main(int argc, char* argv[])
 
     tallyra::EditorDialogs dialogs;
     tallyra::FrmInput window(state, dialogs);
-    window.show();
+    // Settings and the text are in place before the window first shows.
     window.load(app.arguments().mid(1));
+    window.show();
     window.editor()->setFocus();
     return app.exec();
 }

@@ -411,6 +411,7 @@ bool FrmInput::OpenTextFile()
     }
     m_state.currentFile = path;
     setCaptionToFilePart();
+    m_state.currentView = 0; // a new text opens the data manager on its data list
     rememberUsedFile(path);
     m_editor->setFocus();
     return true;

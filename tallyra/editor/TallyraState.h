@@ -24,6 +24,7 @@ struct TallyraState {
 
     QString currentFile = NewFile;
     bool dataManagerOpen = false; // the data manager window comes later
+    int currentView = 0;          // the data manager's page shown last; 0 the data list
 
     // Every command that needs data starts from nothing: the parse results
     // and every totals table.

@@ -106,6 +106,7 @@ TEST_F(FrmInputTest, StartsOnTheCommandLineFile)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - ") + file);
     EXPECT_FALSE(window().isModified());
     EXPECT_EQ(state.currentFile, file);
+    EXPECT_EQ(state.settings.usefile, file); // opened counts as used, not only saved
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -352,6 +353,89 @@ TEST_F(FrmInputTest, PrintingGoesToThePrinterInPagesOrSaysItFailed)
     dialogs.printerWorks = false; // no printer installed
     print->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("プリントに失敗しました。")});
+}
+
+TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("家計のテキスト\r\n"));
+    window().load({file});
+    window().editor()->setEditorText(QStringLiteral("書きかけ"));
+
+    // Invalid bytes: the text and the file being edited stay as they were.
+    const QString broken = path("broken.txt");
+    writeBytes(broken, QByteArray("ok\r\n\xff\xff\r\n"));
+    dialogs.fileToOpen = broken;
+    dialogs.answers = {QMessageBox::No, QMessageBox::Ok};
+    EXPECT_FALSE(window().OpenTextFile());
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("ファイル ") + file +
+                  QStringLiteral(" の内容は変更されています。\r\n保存しますか。"));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ファイルが読み込めません。"));
+    EXPECT_EQ(window().editor()->editorText(), QStringLiteral("書きかけ"));
+    EXPECT_EQ(state.currentFile, file);
+
+    // Cancel at the question opens nothing.
+    dialogs.answers = {QMessageBox::Cancel};
+    dialogs.fileToOpen = file;
+    EXPECT_FALSE(window().OpenTextFile());
+    EXPECT_EQ(window().editor()->editorText(), QStringLiteral("書きかけ"));
+
+    const QString other = path("other.txt");
+    writeBytes(other, cp932("別のテキスト\r\n"));
+    dialogs.answers = {QMessageBox::No};
+    dialogs.fileToOpen = other;
+    EXPECT_TRUE(window().OpenTextFile());
+    EXPECT_EQ(window().editor()->editorText(), QStringLiteral("別のテキスト"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - other.txt"));
+    EXPECT_FALSE(window().isModified());
+}
+
+TEST_F(FrmInputTest, MinimisedWindowFontAndKeywordsComeBackFromTheSettingsFile)
+{
+    writeBytes(iniPath(), cp932("mainwidth=9000\r\nmainheight=6000\r\nmainwindowstate=1\r\n"
+                                "textfontname=IPAGothic\r\ntextfontvalue=12\r\n"
+                                "count=2\r\n0=食品\r\n1=日用品\r\n"));
+    window().load({});
+    window().show();
+    EXPECT_TRUE(window().isMinimized());
+    EXPECT_EQ(window().editor()->font().pointSizeF(), 12);
+    EXPECT_TRUE(window().close());
+    const QString ini = text::decodeCp932(readBytes(iniPath())).text;
+    for (const char* line : {"\r\nmainleft=500\r\n", "\r\nmainwidth=5000\r\n",
+                             "\r\nmainwindowstate=1\r\n", "\r\ntextfontname=IPAGothic\r\n",
+                             "\r\ntextfontvalue=12\r\n", "\r\ncount=2\r\n0=食品\r\n1=日用品\r\n"})
+        EXPECT_TRUE(ini.contains(QString::fromUtf8(line))) << line;
+}
+
+TEST_F(FrmInputTest, FailedSavesSayWhatFailedAndKeepTheTextUnsaved)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("old\r\n"));
+    window().load({file});
+    // A character the code page lacks cannot be saved; nothing is written.
+    window().editor()->setEditorText(QStringLiteral("ケーキ🍰 \\300"));
+    EXPECT_FALSE(window().SaveTextFile());
+    EXPECT_TRUE(
+        dialogs.messages.last().startsWith(QStringLiteral("保存に失敗しました\r\n") + file));
+    EXPECT_TRUE(window().isModified());
+    EXPECT_EQ(readBytes(file), cp932("old\r\n"));
+
+    // Save As into a folder that does not exist keeps the file being edited.
+    dialogs.fileToSave = path("no/such/folder/new.txt");
+    EXPECT_FALSE(window().SaveTextFileAs());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("ファイルエラー")));
+    EXPECT_EQ(state.currentFile, file);
+}
+
+TEST_F(FrmInputTest, NarrowWindowKeepsTheCountsInPlace)
+{
+    window().load({});
+    window().show();
+    window().resize(250, 300); // narrower than 4740 twips
+    QApplication::processEvents();
+    auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
+    EXPECT_EQ(lines->x(), qRound((MinLayoutWidth - 2265 + 60) / 15.0));
 }
 
 } // namespace
