@@ -31,6 +31,8 @@ KeywordPanel::KeywordPanel(ReceiptEditor* editor, QWidget* parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    // Set, not inherited from the grey area the panel sits in.
+    setBackgroundRole(QPalette::Window);
 
     m_splitter = new QFrame(this);
     m_splitter->setObjectName(QStringLiteral("cebterseparate"));
