@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "Cp932.h"
+#include "DateTimeCheck.h"
 #include "ExportFile.h"
 #include "ParseText.h"
 #include "ReceiptTextFile.h"
@@ -37,6 +38,7 @@ const char* const UsageText =
     "  tallyra-cli csv     TEXTFILE -o OUTFILE [--ini SETTINGS]\n"
     "  tallyra-cli summary TEXTFILE [--ini SETTINGS]\n"
     "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
+    "  tallyra-cli check   TEXTFILE [--ini SETTINGS]\n"
     "\n"
     "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
     "コメントと繰り越しの行を除いてから読み取ります。\n"
@@ -48,12 +50,14 @@ const char* const UsageText =
     "  summary  行数、レシート枚数、税の集計、明細別・分類別・日付別の集計、\n"
     "           店名の一覧を JSON で表示します。\n"
     "  show     行数とレシート枚数と最初の N 行 (既定 10) を表示します。\n"
+    "  check    日付と時間のエラーチェック: 日付や時間が読み取れないレシート、\n"
+    "           日付や時間の順序が逆のレシートを表示します (なければ何も表示しません)。\n"
     "\n"
     "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
     "                   指定しなければ設定ファイルがないときの既定値です。\n"
     "\n"
     "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
-    "            3 明細がない (\"データがありません。\"、何も書きません)\n";
+    "            3 明細がない (\"データがありません。\"、何も書きません; check を除く)\n";
 
 int usageError(const QString& why)
 {
@@ -137,7 +141,7 @@ struct Loaded {
     ParseOutcome outcome;
 };
 
-int load(const Options& o, Loaded& l)
+int load(const Options& o, Loaded& l, bool needRows = true)
 {
     if (!o.iniFile.isEmpty()) {
         // Given by name, a settings file that cannot be read is an error, not a default.
@@ -153,7 +157,7 @@ int load(const Options& o, Loaded& l)
     file.text.clear();
     if (!l.outcome.complete)
         err() << o.textFile << ": " << l.outcome.message << "\n";
-    if (l.results.itemTable.isEmpty()) {
+    if (needRows && l.results.itemTable.isEmpty()) {
         err() << "データがありません。\n";
         err().flush();
         return NoData;
@@ -237,6 +241,17 @@ int summary(const Options& o)
     return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
 }
 
+int check(const Options& o)
+{
+    Loaded l;
+    if (const int status = load(o, l, false))
+        return status;
+    out() << CheckDatesAndTimes(l.results.itemTable)
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out().flush();
+    return Ok;
+}
+
 int show(const Options& o)
 {
     Loaded l;
@@ -272,8 +287,10 @@ int run(QStringList args)
 
     Options o;
     o.command = args.takeFirst();
-    if (o.command != u"export" && o.command != u"csv" && o.command != u"summary" &&
-        o.command != u"show")
+    static const QStringList commands = {QStringLiteral("export"), QStringLiteral("csv"),
+                                         QStringLiteral("summary"), QStringLiteral("show"),
+                                         QStringLiteral("check")};
+    if (!commands.contains(o.command))
         return usageError(QStringLiteral("知らないコマンドです: ") + o.command);
     if (const std::optional<QString> complaint = parseOptions(args, o))
         return usageError(*complaint);
@@ -282,6 +299,8 @@ int run(QStringList args)
         return summary(o);
     if (o.command == u"show")
         return show(o);
+    if (o.command == u"check")
+        return check(o);
     return exportRows(o);
 }
 

@@ -1,5 +1,6 @@
 #include "FrmInput.h"
 
+#include "DateTimeCheck.h"
 #include "EditorDialogs.h"
 #include "ImageButton.h"
 #include "KeywordPanel.h"
@@ -11,6 +12,7 @@
 #include "StatusCounts.h"
 #include "TallyraState.h"
 #include "TextFileNames.h"
+#include "TextSearch.h"
 #include "AtomicFileWriter.h"
 
 #include <QAction>
@@ -227,8 +229,9 @@ void FrmInput::buildMenus()
     edit->addSeparator();
     add(edit, QStringLiteral("検索(&F)..."), QStringLiteral("mnuFind"),
         QKeySequence(Qt::CTRL | Qt::Key_F));
-    add(edit, QStringLiteral("次を検索"), QStringLiteral("mnuFindNext"),
-        QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(add(edit, QStringLiteral("次を検索"), QStringLiteral("mnuFindNext"),
+                QKeySequence(Qt::CTRL | Qt::Key_G)),
+            &QAction::triggered, this, [this] { FindNext(); });
     edit->addSeparator();
     connect(add(edit, QStringLiteral("終端を表示(&E)"), QStringLiteral("mnuEnd")),
             &QAction::triggered, this, [this] { m_editor->moveCursor(QTextCursor::End); });
@@ -240,7 +243,9 @@ void FrmInput::buildMenus()
                          QStringLiteral("mnuReload"), QKeySequence(Qt::CTRL | Qt::Key_R));
     m_reloadAction->setEnabled(false);
     tools->addSeparator();
-    add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck"));
+    connect(
+        add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck")),
+        &QAction::triggered, this, &FrmInput::checkDatesAndTimes);
     tools->addSeparator();
     add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"))
         ->setCheckable(true);
@@ -584,6 +589,35 @@ void FrmInput::countReceipts()
     m_receiptlabel2->setText(receiptCountCaption(m_state.results.receiptCount));
     if (!outcome.complete)
         tell(outcome.message);
+}
+
+bool FrmInput::FindNext()
+{
+    const QString& search = m_state.searchString;
+    if (search.isEmpty())
+        return false;
+    const qsizetype at =
+        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().position());
+    if (at < 0) {
+        m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
+                          QStringLiteral("文字列が見当たりません。"),
+                          QMessageBox::Ok | QMessageBox::Cancel);
+        return false;
+    }
+    QTextCursor c = m_editor->textCursor();
+    c.setPosition(int(at));
+    c.setPosition(int(at + search.size()), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(c);
+    return true;
+}
+
+void FrmInput::checkDatesAndTimes()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_state.parseText(m_editor->editorText());
+    const QString report = CheckDatesAndTimes(m_state.results.itemTable);
+    QApplication::restoreOverrideCursor();
+    tell(report);
 }
 
 void FrmInput::printText()

@@ -40,6 +40,9 @@ public:
     bool SaveTextFileAs();
     void DropFile(const QString& path);
 
+    // Selects the next occurrence of the text searched last, after the caret.
+    bool FindNext();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -65,6 +68,7 @@ private:
     void countReceipts();
     void insertKeyword(int index);
     void printText();
+    void checkDatesAndTimes();
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;

@@ -234,6 +234,36 @@ ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& se
     return {};
 }
 
+QString FindDateLine(const QString& text, double year, double month, double day)
+{
+    ParseState st;
+    st.text = text;
+    bool atBlockStart = true;
+    while (st.pos < st.text.size()) {
+        const qsizetype end = lineEndFrom(st.text, st.pos);
+        const QStringView line = QStringView(st.text).mid(st.pos, end - st.pos);
+        const bool empty = isEmptyLine(line);
+        if (empty)
+            atBlockStart = true;
+        st.lineKind = LineKind::None;
+        if (atBlockStart && !empty) {
+            CheckStoreLine(st, line);
+            atBlockStart = false;
+            decideStoreCandidate(st);
+        }
+        ReadDateLine(st, line);
+        if (st.lineKind == LineKind::Date && st.year && st.month && st.day && *st.year >= year &&
+            *st.month >= month && *st.day >= day) {
+            QStringView found = line;
+            while (found.endsWith(u'\n') || found.endsWith(u'\r'))
+                found.chop(1);
+            return found.toString();
+        }
+        st.pos = end;
+    }
+    return QString();
+}
+
 ParseOutcome ParseReceiptText(const QString& text, const Settings& settings, ParseState& st,
                               ParseResults& results)
 {

@@ -26,6 +26,12 @@ void CheckStoreLine(ParseState& st, QStringView line);
 // Reads the whole remaining text into the results.
 ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings);
 
+// The first line of the text that reads as a date line whose year, month
+// and day are each at least the ones given (compared one by one, not as a
+// date), reading store lines and their look-ahead as a parse does; without
+// its line end. Empty when there is none.
+QString FindDateLine(const QString& text, double year, double month, double day);
+
 // What every command that needs data does: reset, take the text, strip
 // comments and the carry-over line, parse.
 ParseOutcome ParseReceiptText(const QString& text, const Settings& settings, ParseState& st,

@@ -140,6 +140,16 @@ TEST_F(CliTest, SummaryReportsTotalsAsJson)
               (QJsonArray{QStringLiteral("八百屋"), QStringLiteral("魚屋")}));
 }
 
+TEST_F(CliTest, CheckPrintsTheDateAndTimeReport)
+{
+    const QString input = textFile("A\n2000/3/14\n15:00\nx \\1\n\nB\n2000/3/14\n10:00\ny \\1\n");
+    const CliRun r = runCli({QStringLiteral("check"), input});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("順序エラー B 2000/3/14 10:0\n"));
+    // A text without items has nothing to report, and that is no error here.
+    EXPECT_EQ(runCli({QStringLiteral("check"), textFile("メモ\n")}).exitCode, 0);
+}
+
 TEST_F(CliTest, NoItemRowsWritesNothing)
 {
     const QString input = textFile("八百屋\n2000/1/1\n10:10\nメモ\n");

@@ -438,4 +438,23 @@ TEST_F(FrmInputTest, NarrowWindowKeepsTheCountsInPlace)
     EXPECT_EQ(lines->x(), qRound((MinLayoutWidth - 2265 + 60) / 15.0));
 }
 
+TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
+{
+    window().load({});
+    window().editor()->setEditorText(
+        QStringLiteral("A\r\n2000/3/14\r\n10:00\r\nx \\1\r\n\r\nB\r\n11:00\r\ny \\1"));
+    window().findChild<QAction*>(QStringLiteral("mnuErrorCheck"))->trigger();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("日付エラー (2000/3/14) B  11:0\r\n"));
+
+    QAction* findNext = window().findChild<QAction*>(QStringLiteral("mnuFindNext"));
+    state.searchString = QStringLiteral("\\1");
+    window().editor()->moveCursor(QTextCursor::Start);
+    findNext->trigger();
+    EXPECT_EQ(window().editor()->textCursor().selectionStart(), 20);
+    findNext->trigger();
+    EXPECT_EQ(window().editor()->textCursor().selectionStart(), 34);
+    findNext->trigger();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("文字列が見当たりません。"));
+}
+
 } // namespace
