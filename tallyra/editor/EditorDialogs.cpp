@@ -1,5 +1,7 @@
 #include "EditorDialogs.h"
 
+#include "FrmBunruikey.h"
+
 #include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
@@ -26,6 +28,18 @@ QString EditorDialogs::saveFileName(QWidget* parent)
     // Qt's save dialog asks before overwriting and shows no read-only box.
     return QFileDialog::getSaveFileName(parent, QString(), QString(),
                                         QStringLiteral("Text (*.txt);;CSV (*.csv);;AllFiles (*)"));
+}
+
+std::optional<QStringList>
+EditorDialogs::editKeywords(QWidget* parent, QPoint at, const QStringList& keywords,
+                            const QFont& textFont,
+                            const std::function<std::optional<QStringList>()>& extract)
+{
+    FrmBunruikey dialog(keywords, textFont, extract, parent);
+    dialog.move(at);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.keywords();
 }
 
 bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 class QFont;
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +29,12 @@ public:
     virtual QString openFileName(QWidget* parent);
     // The file to save as, or empty when the user cancelled.
     virtual QString saveFileName(QWidget* parent);
+
+    // The keyword editor, opened at `at`; the edited list after OK, nothing
+    // after Cancel. `extract` reads the text's categories, largest first.
+    virtual std::optional<QStringList>
+    editKeywords(QWidget* parent, QPoint at, const QStringList& keywords, const QFont& textFont,
+                 const std::function<std::optional<QStringList>()>& extract);
 
     // Prints the pages on the default printer, one text a page; false when
     // there is no printer or printing failed.

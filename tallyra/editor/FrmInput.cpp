@@ -3,6 +3,7 @@
 #include "DateTimeCheck.h"
 #include "EditorDialogs.h"
 #include "ImageButton.h"
+#include "KeywordListEdit.h"
 #include "KeywordPanel.h"
 #include "PrintPages.h"
 #include "ReceiptEditor.h"
@@ -182,6 +183,8 @@ void FrmInput::buildControls()
 
     m_keywordPanel = new KeywordPanel(m_editor, m_textbase);
     m_keywordPanel->setWidthTwips(DesignedPanelWidth);
+    connect(m_keywordPanel, &KeywordPanel::editKeywordsRequested, this,
+            &FrmInput::openKeywordEditor);
     connect(m_keywordPanel, &KeywordPanel::widthDragged, this, [this](int twips) {
         // At least 120 twips wide, and leaving 600 of the window to the text.
         const int widest = m_base->width() * TwipsPerPixel - 600;
@@ -274,8 +277,10 @@ void FrmInput::buildKeywordList()
             delete a;
     }
     const QStringList& keywords = m_state.settings.keywords;
-    for (qsizetype i = 0; i < keywords.size(); ++i) {
-        QAction* item = new QAction(keywords[i], m_keywordMenu);
+    // An empty list keeps its first item, with no keyword in it.
+    const QStringList items = keywords.isEmpty() ? QStringList{QString()} : keywords;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction* item = new QAction(items[i], m_keywordMenu);
         item->setObjectName(QStringLiteral("mnuBunruiname_%1").arg(i));
         m_keywordMenu->insertAction(m_slashMenuItem, item);
     }
@@ -618,6 +623,45 @@ void FrmInput::checkDatesAndTimes()
     const QString report = CheckDatesAndTimes(m_state.results.itemTable);
     QApplication::restoreOverrideCursor();
     tell(report);
+}
+
+bool FrmInput::askTopmost()
+{
+    if (!m_state.settings.maintopmost)
+        return true;
+    const auto answer =
+        m_dialogs.message(this, QMessageBox::Question, QStringLiteral("Tallyra"),
+                          QStringLiteral("サブウインドウ表示のため、最前列表示を無効にします。"),
+                          QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return false;
+    m_state.settings.maintopmost = false;
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    show();
+    return true;
+}
+
+void FrmInput::openKeywordEditor()
+{
+    if (!askTopmost())
+        return;
+    const auto extract = [this]() -> std::optional<QStringList> {
+        const ParseOutcome outcome = m_state.parseText(m_editor->editorText());
+        if (!outcome.complete) {
+            tell(outcome.message);
+            return std::nullopt;
+        }
+        if (m_state.results.itemTable.isEmpty())
+            return std::nullopt;
+        return categoriesByAmount(m_state.results.itemTable);
+    };
+    const std::optional<QStringList> edited =
+        m_dialogs.editKeywords(this, pos() + QPoint(px(600), px(600)), m_state.settings.keywords,
+                               m_editor->font(), extract);
+    if (!edited)
+        return;
+    m_state.settings.keywords = *edited;
+    buildKeywordList();
 }
 
 void FrmInput::printText()

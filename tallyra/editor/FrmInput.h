@@ -69,6 +69,9 @@ private:
     void insertKeyword(int index);
     void printText();
     void checkDatesAndTimes();
+    // Before a window of its own opens: a window kept above all others asks to stop being so.
+    bool askTopmost();
+    void openKeywordEditor();
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;

@@ -64,7 +64,9 @@ void KeywordPanel::setKeywords(const QStringList& keywords, const QFont& editorF
         delete l;
     m_tabs.clear();
     m_names.clear();
-    for (int i = 0; i < int(keywords.size()); ++i) {
+    // An empty list still keeps its first row, with no keyword in it.
+    const QStringList rows = keywords.isEmpty() ? QStringList{QString()} : keywords;
+    for (int i = 0; i < int(rows.size()); ++i) {
         auto* tab = new QLabel(QStringLiteral("F%1").arg(i + 1), this);
         tab->setObjectName(QStringLiteral("Bunruitabstop_%1").arg(i));
         tab->setGeometry(px(QRect(30, 660 + 300 * i, 285, 300)));
@@ -72,7 +74,7 @@ void KeywordPanel::setKeywords(const QStringList& keywords, const QFont& editorF
         tab->show();
         m_tabs.push_back(tab);
 
-        auto* name = new QLabel(keywords[i], this);
+        auto* name = new QLabel(rows[i], this);
         name->setObjectName(QStringLiteral("bunruinames_%1").arg(i));
         name->setAutoFillBackground(true);
         if (i > 0)

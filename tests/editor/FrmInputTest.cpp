@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -53,6 +54,18 @@ public:
     }
     QStringList printed;
     bool printerWorks = true;
+
+    std::optional<QStringList>
+    editKeywords(QWidget*, QPoint, const QStringList& keywords, const QFont&,
+                 const std::function<std::optional<QStringList>()>& extract) override
+    {
+        keywordsShown = keywords;
+        extracted = extract();
+        return keywordsAfterEditing;
+    }
+    QStringList keywordsShown;
+    std::optional<QStringList> extracted;
+    std::optional<QStringList> keywordsAfterEditing;
 };
 
 QByteArray cp932(const char* utf8)
@@ -455,6 +468,40 @@ TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
     EXPECT_EQ(window().editor()->textCursor().selectionStart(), 34);
     findNext->trigger();
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("文字列が見当たりません。"));
+}
+
+TEST_F(FrmInputTest, KeywordEditorRebuildsThePanelOnOkAndAsksAboutTopmostFirst)
+{
+    writeBytes(iniPath(), cp932("maintopmost=true\r\ncount=1\r\n0=食品\r\n"));
+    window().load({});
+    window().editor()->setEditorText(
+        QStringLiteral("店\r\n2000/1/1\r\n10:00\r\n洗剤 /日用品 \\500"));
+    auto* edit = window().findChild<QPushButton*>(QStringLiteral("bunruikeyedit"));
+
+    // Cancel at the topmost question opens nothing.
+    dialogs.answers = {QMessageBox::Cancel};
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.keywordsShown.isEmpty());
+    EXPECT_TRUE(state.settings.maintopmost);
+
+    dialogs.answers = {QMessageBox::Ok};
+    dialogs.keywordsAfterEditing = QStringList{QStringLiteral("日用品"), QStringLiteral("衣料")};
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_FALSE(state.settings.maintopmost);
+    EXPECT_EQ(dialogs.keywordsShown, QStringList{QStringLiteral("食品")});
+    EXPECT_EQ(dialogs.extracted, QStringList{QStringLiteral("日用品")});
+    EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("bunruinames_1"))->text(),
+              QStringLiteral("衣料"));
+    EXPECT_NE(window().findChild<QAction*>(QStringLiteral("mnuBunruiname_1")), nullptr);
+
+    // An empty list keeps one empty row; it is saved as no keywords.
+    dialogs.keywordsAfterEditing = QStringList();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("bunruinames_0"))->text(), QString());
+    EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("bunruinames_1")), nullptr);
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(
+        text::decodeCp932(readBytes(iniPath())).text.contains(QStringLiteral("\r\ncount=0\r\n")));
 }
 
 } // namespace
