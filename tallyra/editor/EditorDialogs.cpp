@@ -1,6 +1,7 @@
 #include "EditorDialogs.h"
 
 #include "FrmBunruikey.h"
+#include "FrmSeektext.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -40,6 +41,18 @@ EditorDialogs::editKeywords(QWidget* parent, QPoint at, const QStringList& keywo
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.keywords();
+}
+
+std::optional<EditorDialogs::FindRequest> EditorDialogs::findText(QWidget* parent, QPoint at,
+                                                                  const QString& initial,
+                                                                  const QStringList& history,
+                                                                  const QFont& textFont)
+{
+    FrmSeektext dialog(initial, history, textFont, parent);
+    dialog.move(at);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FindRequest{dialog.searchText(), dialog.byDate(), dialog.history()};
 }
 
 bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)

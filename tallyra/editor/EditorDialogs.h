@@ -36,6 +36,17 @@ public:
     editKeywords(QWidget* parent, QPoint at, const QStringList& keywords, const QFont& textFont,
                  const std::function<std::optional<QStringList>()>& extract);
 
+    // The find dialog, opened at `at` with `initial` and the search history.
+    // After "ジャンプ": the text, whether it is a date, and the history with
+    // the text on top; nothing when the dialog was closed.
+    struct FindRequest {
+        QString text;
+        bool byDate = false;
+        QStringList history;
+    };
+    virtual std::optional<FindRequest> findText(QWidget* parent, QPoint at, const QString& initial,
+                                                const QStringList& history, const QFont& textFont);
+
     // Prints the pages on the default printer, one text a page; false when
     // there is no printer or printing failed.
     virtual bool printPages(const QStringList& pages, const QFont& font);

@@ -1,6 +1,8 @@
 #include "FrmInput.h"
 
 #include "DateTimeCheck.h"
+#include "DateTimeLines.h"
+#include "ParseText.h"
 #include "EditorDialogs.h"
 #include "ImageButton.h"
 #include "KeywordListEdit.h"
@@ -230,8 +232,9 @@ void FrmInput::buildMenus()
     connect(add(edit, QStringLiteral("貼り付け"), QStringLiteral("mnuPaste")), &QAction::triggered,
             m_editor, &QPlainTextEdit::paste);
     edit->addSeparator();
-    add(edit, QStringLiteral("検索(&F)..."), QStringLiteral("mnuFind"),
-        QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(add(edit, QStringLiteral("検索(&F)..."), QStringLiteral("mnuFind"),
+                QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, &FrmInput::openFindDialog);
     connect(add(edit, QStringLiteral("次を検索"), QStringLiteral("mnuFindNext"),
                 QKeySequence(Qt::CTRL | Qt::Key_G)),
             &QAction::triggered, this, [this] { FindNext(); });
@@ -614,6 +617,42 @@ bool FrmInput::FindNext()
     c.setPosition(int(at + search.size()), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(c);
     return true;
+}
+
+void FrmInput::openFindDialog()
+{
+    if (!askTopmost())
+        return;
+    const std::optional<EditorDialogs::FindRequest> request = m_dialogs.findText(
+        this, pos() + QPoint(px(600), px(600)), m_editor->textCursor().selectedText(),
+        m_state.searchHistory, m_editor->font());
+    if (!request)
+        return;
+    m_state.searchString = request->text;
+    m_state.searchHistory = request->history;
+    m_editor->moveCursor(QTextCursor::Start);
+    if (!request->byDate) {
+        FindNext();
+        return;
+    }
+    // A text without a date leaves the date the last reading left.
+    ParseState& st = m_state.parse;
+    ReadDateLine(st, request->text);
+    const auto zero = [](const std::optional<double>& v) { return !v || *v == 0; };
+    if (zero(st.year) || zero(st.month) || zero(st.day)) {
+        tell(QStringLiteral("日付の指定が間違っています。"));
+        return;
+    }
+    const QString line = FindDateLine(m_editor->editorText(), *st.year, *st.month, *st.day);
+    if (line.isEmpty()) {
+        tell(QStringLiteral("データがありません。"));
+        return;
+    }
+    const qsizetype at = m_editor->toPlainText().indexOf(line);
+    QTextCursor c = m_editor->textCursor();
+    c.setPosition(int(at));
+    c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(c);
 }
 
 void FrmInput::checkDatesAndTimes()

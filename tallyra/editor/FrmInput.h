@@ -72,6 +72,7 @@ private:
     // Before a window of its own opens: a window kept above all others asks to stop being so.
     bool askTopmost();
     void openKeywordEditor();
+    void openFindDialog();
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;

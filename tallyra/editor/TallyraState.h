@@ -26,8 +26,10 @@ struct TallyraState {
     bool dataManagerOpen = false; // the data manager window comes later
     int currentView = 0;          // the data manager's page shown last; 0 the data list
 
-    // The text searched last, shared by the find dialog and the data list.
+    // The text searched last, shared by the find dialog and the data list,
+    // and every text searched since the start, newest first.
     QString searchString;
+    QStringList searchHistory;
 
     // Every command that needs data starts from nothing: the parse results
     // and every totals table.

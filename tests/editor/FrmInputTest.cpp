@@ -63,6 +63,19 @@ public:
         extracted = extract();
         return keywordsAfterEditing;
     }
+    std::optional<FindRequest> findText(QWidget*, QPoint, const QString& initial,
+                                        const QStringList& history, const QFont&) override
+    {
+        findInitial = initial;
+        if (!findAnswer)
+            return std::nullopt;
+        FindRequest r = *findAnswer;
+        r.history = QStringList{r.text} + history;
+        return r;
+    }
+    QString findInitial;
+    std::optional<FindRequest> findAnswer;
+
     QStringList keywordsShown;
     std::optional<QStringList> extracted;
     std::optional<QStringList> keywordsAfterEditing;
@@ -502,6 +515,37 @@ TEST_F(FrmInputTest, KeywordEditorRebuildsThePanelOnOkAndAsksAboutTopmostFirst)
     EXPECT_TRUE(window().close());
     EXPECT_TRUE(
         text::decodeCp932(readBytes(iniPath())).text.contains(QStringLiteral("\r\ncount=0\r\n")));
+}
+
+TEST_F(FrmInputTest, FindDialogSearchesTextOrJumpsToADate)
+{
+    window().load({});
+    window().editor()->setEditorText(QStringLiteral(
+        "A\r\n2003/2/10\r\n10:00\r\nりんご \\100\r\n\r\nB\r\n2003/3/1\r\n10:00\r\n\r\n"
+        "C\r\n2003/3/20\r\n10:00\r\nりんご \\120"));
+    QAction* find = window().findChild<QAction*>(QStringLiteral("mnuFind"));
+
+    // A date given before anything was read is no date.
+    dialogs.findAnswer = EditorDialogs::FindRequest{QStringLiteral("りんご"), true, {}};
+    find->trigger();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("日付の指定が間違っています。"));
+
+    dialogs.findAnswer = EditorDialogs::FindRequest{QStringLiteral("2003/2/15"), true, {}};
+    find->trigger();
+    EXPECT_EQ(window().editor()->textCursor().selectedText(), QStringLiteral("2003/3/20"));
+    EXPECT_EQ(state.searchHistory.first(), QStringLiteral("2003/2/15"));
+
+    dialogs.findAnswer = EditorDialogs::FindRequest{QStringLiteral("2004/1/1"), true, {}};
+    find->trigger();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("データがありません。"));
+
+    // A text search starts from the top, after the first character.
+    window().editor()->moveCursor(QTextCursor::End);
+    dialogs.findAnswer = EditorDialogs::FindRequest{QStringLiteral("りんご"), false, {}};
+    find->trigger();
+    EXPECT_EQ(window().editor()->textCursor().selectionStart(), 18);
+    EXPECT_EQ(state.searchString, QStringLiteral("りんご"));
+    EXPECT_EQ(state.searchHistory.size(), 4);
 }
 
 } // namespace

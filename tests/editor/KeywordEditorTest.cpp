@@ -1,4 +1,5 @@
 #include "FrmBunruikey.h"
+#include "FrmSeektext.h"
 #include "KeywordListEdit.h"
 #include "ParseText.h"
 
@@ -104,6 +105,23 @@ TEST(FrmBunruikey, ButtonsEditTheListAndExtractionAppendsCheckedCategories)
     click("Command7"); // ↑追加挿入
     EXPECT_EQ(dialog.keywords(), list({u"日用品", u"食品", u"日用品"}));
     EXPECT_EQ(extracted->count(), 0);
+}
+
+TEST(FrmSeektext, HistoryFillsTheTextAndJumpPutsTheTextOnTop)
+{
+    FrmSeektext dialog(QStringLiteral("選択"), {QStringLiteral("前回"), QStringLiteral("前々回")},
+                       QFont());
+    auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("Findstring"));
+    auto* history = dialog.findChild<QListWidget*>(QStringLiteral("List1"));
+    EXPECT_EQ(text->text(), QStringLiteral("選択"));
+    ASSERT_EQ(history->count(), 2);
+    emit history->itemDoubleClicked(history->item(1));
+    EXPECT_EQ(text->text(), QStringLiteral("前々回"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("findSwitch")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.history(), (QStringList{QStringLiteral("前々回"), QStringLiteral("前回"),
+                                             QStringLiteral("前々回")}));
+    EXPECT_EQ(dialog.size(), QSize(220, 164));
 }
 
 } // namespace
