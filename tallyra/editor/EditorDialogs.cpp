@@ -2,6 +2,10 @@
 
 #include "FrmBunruikey.h"
 #include "FrmSeektext.h"
+#include "FrmSetting.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
 
 #include <QFileDialog>
 #include <QPainter>
@@ -53,6 +57,25 @@ std::optional<EditorDialogs::FindRequest> EditorDialogs::findText(QWidget* paren
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return FindRequest{dialog.searchText(), dialog.byDate(), dialog.history()};
+}
+
+bool EditorDialogs::editSettings(QWidget* parent, QPoint at, Settings& settings)
+{
+    FrmSetting dialog(settings, *this, parent);
+    dialog.move(at);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QColor EditorDialogs::chooseColour(QWidget* parent, const QColor& current)
+{
+    return QColorDialog::getColor(current, parent);
+}
+
+std::optional<QFont> EditorDialogs::chooseFont(QWidget* parent, const QFont& current)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, current, parent);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
 bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Settings.h"
+
+#include <QColor>
+#include <QFont>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -46,6 +50,13 @@ public:
     };
     virtual std::optional<FindRequest> findText(QWidget* parent, QPoint at, const QString& initial,
                                                 const QStringList& history, const QFont& textFont);
+
+    // The settings dialog, opened at `at`, editing `settings` in place; true after OK.
+    virtual bool editSettings(QWidget* parent, QPoint at, Settings& settings);
+    // The colour dialog preset to `current`; an invalid colour when cancelled.
+    virtual QColor chooseColour(QWidget* parent, const QColor& current);
+    // The font dialog preset to `current`; nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& current);
 
     // Prints the pages on the default printer, one text a page; false when
     // there is no printer or printing failed.

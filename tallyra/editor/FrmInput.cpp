@@ -4,6 +4,7 @@
 #include "DateTimeLines.h"
 #include "ParseText.h"
 #include "EditorDialogs.h"
+#include "FrameColour.h"
 #include "ImageButton.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
@@ -54,19 +55,6 @@ const QRect DesignedWindow(1995, 1485, 5790, 4290);
 constexpr int DesignedPanelWidth = 1500;
 // The width a settings file's 0 stands for.
 constexpr int SettingsDefaultPanelWidth = 45;
-
-// receipt.ini colours: &Hbbggrr, or a negative system colour.
-QColor colourOf(qint32 value, const QPalette& palette)
-{
-    if (value < 0) {
-        switch (value & 0xFF) {
-        case 0x05: return palette.color(QPalette::Base);
-        case 0x0F: return palette.color(QPalette::Button);
-        default: return palette.color(QPalette::Window);
-        }
-    }
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 QString filePart(const QString& path)
 {
@@ -257,7 +245,8 @@ void FrmInput::buildMenus()
         ->setCheckable(true);
     add(tools, QStringLiteral("ツールバー下に表示"), QStringLiteral("mnuDockInput"));
     tools->addSeparator();
-    add(tools, QStringLiteral("設定..."), QStringLiteral("mnuSettings"));
+    connect(add(tools, QStringLiteral("設定..."), QStringLiteral("mnuSettings")),
+            &QAction::triggered, this, &FrmInput::openSettings);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     add(help, QStringLiteral("入力のしかた"), QStringLiteral("mnuHowTo"));
@@ -320,6 +309,25 @@ void FrmInput::resizeEvent(QResizeEvent* event)
         applyLayout();
 }
 
+void FrmInput::applyFrameColour()
+{
+    const QColor frame = frameColour(m_state.settings.mainframecolor, palette());
+    for (QWidget* w : {static_cast<QWidget*>(m_base), static_cast<QWidget*>(m_toolbar)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, frame);
+        w->setPalette(p);
+    }
+}
+
+void FrmInput::applyTextFont()
+{
+    QFont font(m_state.settings.textfontname);
+    font.setPointSizeF(m_state.settings.textfontvalue);
+    m_editor->setFont(font);
+    // The keyword labels after the first follow the text font.
+    buildKeywordList();
+}
+
 void FrmInput::applySettings()
 {
     const Settings& s = m_state.settings;
@@ -335,12 +343,7 @@ void FrmInput::applySettings()
     else if (s.mainwindowstate == 2)
         setWindowState(Qt::WindowMaximized);
 
-    const QColor frame = colourOf(s.mainframecolor, palette());
-    for (QWidget* w : {static_cast<QWidget*>(m_base), static_cast<QWidget*>(m_toolbar)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, frame);
-        w->setPalette(p);
-    }
+    applyFrameColour();
     const int panelWidth =
         s.bunruikeywordsWidth == 0 ? SettingsDefaultPanelWidth : int(s.bunruikeywordsWidth);
     m_keywordPanel->setWidthTwips(panelWidth);
@@ -360,10 +363,7 @@ void FrmInput::load(const QStringList& arguments)
         s.textfontname = QStringLiteral("ＭＳ ゴシック");
     if (s.textfontvalue == 0)
         s.textfontvalue = 9.75;
-    QFont font(s.textfontname);
-    font.setPointSizeF(s.textfontvalue);
-    m_editor->setFont(font);
-    buildKeywordList();
+    applyTextFont();
     m_usedFileItem->setText(s.usefile);
     applyLayout();
 
@@ -653,6 +653,14 @@ void FrmInput::openFindDialog()
     c.setPosition(int(at));
     c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(c);
+}
+
+void FrmInput::openSettings()
+{
+    if (!m_dialogs.editSettings(this, pos() + QPoint(px(600), 0), m_state.settings))
+        return;
+    applyFrameColour();
+    applyTextFont();
 }
 
 void FrmInput::checkDatesAndTimes()

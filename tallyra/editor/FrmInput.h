@@ -73,6 +73,9 @@ private:
     bool askTopmost();
     void openKeywordEditor();
     void openFindDialog();
+    void openSettings();
+    void applyFrameColour();
+    void applyTextFont();
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;

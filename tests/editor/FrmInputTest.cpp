@@ -2,6 +2,7 @@
 
 #include "EditorDialogs.h"
 #include "FrmInput.h"
+#include "FrmSetting.h"
 #include "ReceiptEditor.h"
 #include "TallyraState.h"
 
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,20 @@ public:
         r.history = QStringList{r.text} + history;
         return r;
     }
+    QColor chooseColour(QWidget*, const QColor&) override { return colourToChoose; }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return fontToChoose; }
+    QColor colourToChoose;
+    std::optional<QFont> fontToChoose;
+
+    bool editSettings(QWidget*, QPoint, Settings& settings) override
+    {
+        if (!settingsEdit)
+            return false;
+        settingsEdit(settings);
+        return true;
+    }
+    std::function<void(Settings&)> settingsEdit;
+
     QString findInitial;
     std::optional<FindRequest> findAnswer;
 
@@ -546,6 +562,109 @@ TEST_F(FrmInputTest, FindDialogSearchesTextOrJumpsToADate)
     EXPECT_EQ(window().editor()->textCursor().selectionStart(), 18);
     EXPECT_EQ(state.searchString, QStringLiteral("りんご"));
     EXPECT_EQ(state.searchHistory.size(), 4);
+}
+
+class FrmSettingTest : public ::testing::Test {
+protected:
+    Settings settings;
+    ScriptedDialogs dialogs;
+    void click(FrmSetting& dialog, const char* name)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+    QLineEdit* field(FrmSetting& dialog, const char* name)
+    {
+        return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(FrmSettingTest, OkWritesMarksColourAndFontBack)
+{
+    FrmSetting dialog(settings, dialogs);
+    click(dialog, "Command1"); // the comment marks' default
+    EXPECT_EQ(field(dialog, "Text1")->text(), QStringLiteral("「"));
+    EXPECT_EQ(field(dialog, "Text2")->text(), QStringLiteral("」"));
+    dialogs.colourToChoose = QColor(255, 255, 128);
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Picture2")), Qt::LeftButton);
+    click(dialog, "Command7"); // the font's default
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Fontsample"))->text(),
+              QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("FontValue"))->text(), QStringLiteral("10"));
+    click(dialog, "Command2");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.commentA, QStringLiteral("「"));
+    EXPECT_EQ(settings.commentB, QStringLiteral("」"));
+    EXPECT_EQ(settings.mainframecolor, 0x80FFFF);
+    EXPECT_EQ(settings.textfontname, QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(settings.textfontvalue, 10);
+}
+
+TEST_F(FrmSettingTest, TaxOutsideZeroToNinetyNineIsQuestioned)
+{
+    const struct {
+        const char* tax;
+        std::optional<QMessageBox::StandardButton> answer; // nothing: no question
+        bool accepted;
+        double stored;
+    } cases[] = {
+        {"99", std::nullopt, true, 99},        {" 0", std::nullopt, true, 0},
+        {"100", QMessageBox::No, true, 0},     {"-1", QMessageBox::No, true, 0},
+        {"100", QMessageBox::Yes, false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tax);
+        Settings s;
+        ScriptedDialogs d;
+        if (c.answer)
+            d.answers = {*c.answer};
+        FrmSetting dialog(s, d);
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QString::fromLatin1(c.tax));
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("<"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        EXPECT_EQ(d.messages.size(), c.answer ? 1 : 0);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(s.tax, c.stored);
+        EXPECT_EQ(s.commentA, QStringLiteral("<")); // applied before the question
+    }
+}
+
+TEST_F(FrmSettingTest, CancelLeavesEverythingAsItWas)
+{
+    settings.mainframecolor = 0x123456;
+    settings.errorthrow = true;
+    settings.tax = 8;
+    FrmSetting dialog(settings, dialogs);
+    EXPECT_EQ(field(dialog, "Text4")->text(), QStringLiteral(" 8"));
+    dialogs.colourToChoose = QColor(Qt::red);
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("Picture2")), Qt::LeftButton);
+    field(dialog, "Text1")->setText(QStringLiteral("#"));
+    click(dialog, "Command3");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(settings.mainframecolor, 0x123456);
+    EXPECT_TRUE(settings.commentA.isEmpty());
+
+    // The hidden options go back as they came.
+    FrmSetting again(settings, dialogs);
+    click(again, "Command2");
+    EXPECT_TRUE(settings.errorthrow);
+    EXPECT_EQ(settings.tax, 8);
+}
+
+TEST_F(FrmInputTest, SettingsDialogOkRepaintsTheFrameAndRefontsTheText)
+{
+    window().load({});
+    dialogs.settingsEdit = [](Settings& s) {
+        s.mainframecolor = 0x80FFFF;
+        s.textfontname = QStringLiteral("IPAGothic");
+        s.textfontvalue = 14;
+        s.commentA = QStringLiteral("「");
+    };
+    window().findChild<QAction*>(QStringLiteral("mnuSettings"))->trigger();
+    EXPECT_EQ(window().editor()->font().pointSizeF(), 14);
+    EXPECT_EQ(window().centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(state.settings.commentA, QStringLiteral("「"));
 }
 
 } // namespace
