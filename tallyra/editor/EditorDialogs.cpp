@@ -3,6 +3,7 @@
 #include "FrmBunruikey.h"
 #include "FrmSeektext.h"
 #include "FrmSetting.h"
+#include "HelpWindows.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -76,6 +77,13 @@ std::optional<QFont> EditorDialogs::chooseFont(QWidget* parent, const QFont& cur
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, current, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+void EditorDialogs::showVersion(QWidget* parent, QPoint at, const QColor& frame)
+{
+    FrmAboutme dialog(frame, QDateTime::currentDateTime(), parent);
+    dialog.move(at);
+    dialog.exec();
 }
 
 bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)

@@ -58,6 +58,9 @@ public:
     // The font dialog preset to `current`; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& current);
 
+    // The version window, modal, opened at `at`.
+    virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame);
+
     // Prints the pages on the default printer, one text a page; false when
     // there is no printer or printing failed.
     virtual bool printPages(const QStringList& pages, const QFont& font);

@@ -5,6 +5,7 @@
 #include "ParseText.h"
 #include "EditorDialogs.h"
 #include "FrameColour.h"
+#include "HelpWindows.h"
 #include "ImageButton.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
@@ -249,10 +250,17 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, &FrmInput::openSettings);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    add(help, QStringLiteral("入力のしかた"), QStringLiteral("mnuHowTo"));
-    add(help, QStringLiteral("書式カード..."), QStringLiteral("mnuFormatCard"));
+    connect(add(help, QStringLiteral("入力のしかた"), QStringLiteral("mnuHowTo")),
+            &QAction::triggered, this, &FrmInput::openHelp);
+    connect(add(help, QStringLiteral("書式カード..."), QStringLiteral("mnuFormatCard")),
+            &QAction::triggered, this, &FrmInput::openFormatCard);
     help->addSeparator();
-    add(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), QStringLiteral("mnuVersion"));
+    connect(add(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), QStringLiteral("mnuVersion")),
+            &QAction::triggered, this, [this] {
+                if (askTopmost())
+                    m_dialogs.showVersion(this, pos() + QPoint(px(1200), px(600)),
+                                          frameColour(m_state.settings.mainframecolor, palette()));
+            });
 
     // Never shown: the holder of the keyword list, the "/" flag and the last-used file.
     m_keywordMenu = new QMenu(QStringLiteral("分類(&B)"), this);
@@ -312,7 +320,10 @@ void FrmInput::resizeEvent(QResizeEvent* event)
 void FrmInput::applyFrameColour()
 {
     const QColor frame = frameColour(m_state.settings.mainframecolor, palette());
-    for (QWidget* w : {static_cast<QWidget*>(m_base), static_cast<QWidget*>(m_toolbar)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_base), static_cast<QWidget*>(m_toolbar), m_help, m_formatCard}) {
+        if (!w)
+            continue;
         QPalette p = w->palette();
         p.setColor(QPalette::Window, frame);
         w->setPalette(p);
@@ -324,6 +335,10 @@ void FrmInput::applyTextFont()
     QFont font(m_state.settings.textfontname);
     font.setPointSizeF(m_state.settings.textfontvalue);
     m_editor->setFont(font);
+    if (m_help) {
+        if (auto* helpText = m_help->findChild<QWidget*>(QStringLiteral("HelpDsp")))
+            helpText->setFont(font);
+    }
     // The keyword labels after the first follow the text font.
     buildKeywordList();
 }
@@ -661,6 +676,28 @@ void FrmInput::openSettings()
         return;
     applyFrameColour();
     applyTextFont();
+}
+
+void FrmInput::openHelp()
+{
+    // Created on first use and kept; its text follows the editor font.
+    if (!m_help)
+        m_help =
+            new FrmHelp(m_editor->font(), frameColour(m_state.settings.mainframecolor, palette()),
+                        m_dialogs, this);
+    m_help->move(pos() + QPoint(px(210), px(600)));
+    m_help->show();
+    m_help->raise();
+}
+
+void FrmInput::openFormatCard()
+{
+    if (!m_formatCard)
+        m_formatCard =
+            new Syosikicard(frameColour(m_state.settings.mainframecolor, palette()), this);
+    m_formatCard->move(pos() + QPoint(px(1200), px(1200)));
+    m_formatCard->show();
+    m_formatCard->raise();
 }
 
 void FrmInput::checkDatesAndTimes()

@@ -74,6 +74,8 @@ private:
     void openKeywordEditor();
     void openFindDialog();
     void openSettings();
+    void openHelp();
+    void openFormatCard();
     void applyFrameColour();
     void applyTextFont();
     QMessageBox::StandardButton tell(const QString& text);
@@ -95,6 +97,8 @@ private:
     QFrame* m_textbase = nullptr;
     ReceiptEditor* m_editor = nullptr;
     KeywordPanel* m_keywordPanel = nullptr;
+    QWidget* m_help = nullptr;
+    QWidget* m_formatCard = nullptr;
 
     QAction* m_reloadAction = nullptr;
     QAction* m_slashMenuItem = nullptr;

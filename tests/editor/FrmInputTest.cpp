@@ -89,6 +89,9 @@ public:
     }
     std::function<void(Settings&)> settingsEdit;
 
+    void showVersion(QWidget*, QPoint, const QColor&) override { ++versionShown; }
+    int versionShown = 0;
+
     QString findInitial;
     std::optional<FindRequest> findAnswer;
 
@@ -665,6 +668,28 @@ TEST_F(FrmInputTest, SettingsDialogOkRepaintsTheFrameAndRefontsTheText)
     EXPECT_EQ(window().editor()->font().pointSizeF(), 14);
     EXPECT_EQ(window().centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 128));
     EXPECT_EQ(state.settings.commentA, QStringLiteral("「"));
+}
+
+TEST_F(FrmInputTest, HelpMenuOpensTheGuideTheCardAndTheVersion)
+{
+    writeBytes(iniPath(), cp932("maintopmost=true\r\n"));
+    window().load({});
+    window().findChild<QAction*>(QStringLiteral("mnuHowTo"))->trigger();
+    auto* help = window().findChild<QWidget*>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    window().findChild<QAction*>(QStringLiteral("mnuFormatCard"))->trigger();
+    EXPECT_TRUE(window().findChild<QWidget*>(QStringLiteral("Syosikicard"))->isVisible());
+
+    // The version window is modal: a window kept on top asks first.
+    dialogs.answers = {QMessageBox::Cancel};
+    window().findChild<QAction*>(QStringLiteral("mnuVersion"))->trigger();
+    EXPECT_EQ(dialogs.versionShown, 0);
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("サブウインドウ表示のため、最前列表示を無効にします。"));
+    dialogs.answers = {QMessageBox::Ok};
+    window().findChild<QAction*>(QStringLiteral("mnuVersion"))->trigger();
+    EXPECT_EQ(dialogs.versionShown, 1);
 }
 
 } // namespace

@@ -1,0 +1,187 @@
+#include "HelpWindows.h"
+
+#include "EditorDialogs.h"
+#include "HelpText.h"
+#include "PrintPages.h"
+#include "TextRules.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+
+namespace tallyra {
+namespace {
+
+int px(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+void paintBackground(QWidget* w, const QColor& colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+QLabel* textAt(const QString& text, int x, int y, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(px(x), px(y));
+    label->adjustSize();
+    return label;
+}
+
+QFrame* lineBetween(QPoint from, QPoint to, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setGeometry(QRect(QPoint(px(from.x()), px(from.y())), QPoint(px(to.x()), px(to.y())))
+                          .normalized()
+                          .adjusted(0, 0, 1, 1));
+    paintBackground(line, Qt::black);
+    return line;
+}
+
+} // namespace
+
+FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dialogs,
+                 QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("入力のしかた"));
+    resize(px(10410), px(5985));
+    paintBackground(this, frame);
+    auto* print = new QPushButton(QStringLiteral("印刷"), this);
+    print->setObjectName(QStringLiteral("Command1"));
+    print->setGeometry(px(135), px(90), px(1215), px(330));
+    m_text =
+        new QPlainTextEdit(helpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+    m_text->setObjectName(QStringLiteral("HelpDsp"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setFont(textFont);
+    m_status = new QStatusBar(this);
+    connect(print, &QPushButton::clicked, this, [this, &dialogs] {
+        if (!dialogs.printPages(splitPrintPages(helpText()).pages, m_text->font()))
+            dialogs.message(this, QMessageBox::Information, QStringLiteral("Tallyra"),
+                            QStringLiteral("プリントに失敗しました。"), QMessageBox::Ok);
+    });
+}
+
+void FrmHelp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const int statusHeight = m_status->sizeHint().height();
+    m_status->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    m_text->setGeometry(0, px(450), width(), std::max(0, height() - px(450) - statusHeight));
+}
+
+Syosikicard::Syosikicard(const QColor& frame, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Syosikicard"));
+    setWindowTitle(QStringLiteral("書式カード（記入例）"));
+    setFixedSize(px(5775), px(3960));
+    paintBackground(this, frame);
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSize(12);
+
+    auto* box = new QFrame(this);
+    box->setGeometry(px(720), px(120), px(4335), px(2175));
+    paintBackground(box, Qt::white);
+    const struct {
+        const char16_t* text;
+        int x, y;
+    } lines[] = {{u"八百屋", 0, 45},
+                 {u"2000/1/1", 30, 345},
+                 {u"10:10", 30, 705},
+                 {u"きゅうり /食品 \\100 *2 ", 15, 1065},
+                 {u"キャベツ /食品 \\200", 15, 1485},
+                 {u"値引き　-\\50", 15, 1845}};
+    for (const auto& l : lines)
+        textAt(QString::fromUtf16(l.text), l.x, l.y, font, box);
+    const struct {
+        const char16_t* text;
+        int x, y;
+    } notes[] = {{u"店名", 120, 180},
+                 {u"日付", 120, 540},
+                 {u"時間", 120, 900},
+                 {u"明細 ", 120, 1260},
+                 {u"（計350円）", 2760, 2280},
+                 {u"八百屋で100円のきゅうりを2袋買った。", 180, 2760},
+                 {u"キャベツは200円のところ50円の値引きがあった。", 240, 3120}};
+    for (const auto& n : notes)
+        textAt(QString::fromUtf16(n.text), n.x, n.y, font, this);
+    lineBetween({720, 120}, {720, 2280}, this);
+    lineBetween({300, 2280}, {5010, 2280}, this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(px(4320), px(3480), px(1215), px(375));
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString longDateWithWeekday(QDate date)
+{
+    return QStringLiteral("%1年%2月%3日(%4)")
+        .arg(date.year())
+        .arg(date.month())
+        .arg(date.day())
+        .arg(text::weekdayName(date));
+}
+
+FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAboutme"));
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setFixedSize(px(8445), px(4050));
+    paintBackground(this, frame);
+
+    auto* picture = new QFrame(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(px(105), px(90), px(6075), px(3810));
+    paintBackground(picture, frame);
+    QFont title;
+    title.setPointSize(28);
+    title.setBold(true);
+    auto* name = textAt(QStringLiteral("Tallyra"), 600, 600, title, picture);
+    name->setStyleSheet(QStringLiteral("color: #1c4a80"));
+    QFont small;
+    small.setPointSize(11);
+    textAt(QStringLiteral("Version 5.6"), 600, 2100, small, picture);
+    textAt(QStringLiteral("2009.5.26"), 600, 2500, small, picture);
+
+    QFont plain;
+    textAt(QStringLiteral("今日"), 6300, 300, plain, this);
+    auto* today = new QLabel(longDateWithWeekday(now.date()), this);
+    today->setObjectName(QStringLiteral("Todaytext"));
+    today->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    today->setFrameShape(QFrame::Panel);
+    today->setFrameShadow(QFrame::Sunken);
+    today->setGeometry(px(6300), px(600), px(2000), px(330));
+    textAt(QStringLiteral("時間"), 6300, 1200, plain, this);
+    // The time up to its second colon: hours and minutes.
+    auto* time = new QLabel(now.time().toString(QStringLiteral("H:mm")), this);
+    time->setObjectName(QStringLiteral("Timetext"));
+    time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    time->setFrameShape(QFrame::Panel);
+    time->setFrameShadow(QFrame::Sunken);
+    time->setGeometry(px(6300), px(1500), px(2000), px(330));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(px(6900), px(3480), px(1215), px(375));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace tallyra
