@@ -202,6 +202,12 @@ void FrmSetting::ok()
     m_settings.mainframecolor = m_frameColour;
     m_settings.textfontname = m_fontSample->text();
     m_settings.textfontvalue = text::readNumber(m_fontValue->text());
+    // A font that cannot be used falls back to the program's own.
+    if (m_settings.textfontname.isEmpty() || !(m_settings.textfontvalue > 0) ||
+        m_settings.textfontvalue > 1000) {
+        m_settings.textfontname = QStringLiteral("ＭＳ ゴシック");
+        m_settings.textfontvalue = 9.75;
+    }
     accept();
 }
 

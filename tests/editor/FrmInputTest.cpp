@@ -633,6 +633,15 @@ TEST_F(FrmSettingTest, TaxOutsideZeroToNinetyNineIsQuestioned)
     }
 }
 
+TEST_F(FrmSettingTest, UnusableFontFallsBackToTheProgramsOwn)
+{
+    FrmSetting dialog(settings, dialogs);
+    dialog.findChild<QLabel*>(QStringLiteral("FontValue"))->setText(QStringLiteral("0"));
+    click(dialog, "Command2");
+    EXPECT_EQ(settings.textfontname, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(settings.textfontvalue, 9.75);
+}
+
 TEST_F(FrmSettingTest, CancelLeavesEverythingAsItWas)
 {
     settings.mainframecolor = 0x123456;
