@@ -48,6 +48,17 @@ QFrame* lineBetween(QPoint from, QPoint to, QWidget* parent)
     return line;
 }
 
+// A right-aligned read-out of the version window's right column.
+void sunkenBox(const QString& text, const QString& name, int top, QWidget* parent)
+{
+    auto* box = new QLabel(text, parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setGeometry(px(6300), px(top), px(2000), px(330));
+}
+
 } // namespace
 
 FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dialogs,
@@ -165,20 +176,10 @@ FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* paren
 
     QFont plain;
     textAt(QStringLiteral("今日"), 6300, 300, plain, this);
-    auto* today = new QLabel(longDateWithWeekday(now.date()), this);
-    today->setObjectName(QStringLiteral("Todaytext"));
-    today->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    today->setFrameShape(QFrame::Panel);
-    today->setFrameShadow(QFrame::Sunken);
-    today->setGeometry(px(6300), px(600), px(2000), px(330));
+    sunkenBox(longDateWithWeekday(now.date()), QStringLiteral("Todaytext"), 600, this);
     textAt(QStringLiteral("時間"), 6300, 1200, plain, this);
     // The time up to its second colon: hours and minutes.
-    auto* time = new QLabel(now.time().toString(QStringLiteral("H:mm")), this);
-    time->setObjectName(QStringLiteral("Timetext"));
-    time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    time->setFrameShape(QFrame::Panel);
-    time->setFrameShadow(QFrame::Sunken);
-    time->setGeometry(px(6300), px(1500), px(2000), px(330));
+    sunkenBox(now.time().toString(QStringLiteral("H:mm")), QStringLiteral("Timetext"), 1500, this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(px(6900), px(3480), px(1215), px(375));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

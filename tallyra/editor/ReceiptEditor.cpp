@@ -74,9 +74,11 @@ void ReceiptEditor::insertFromMimeData(const QMimeData* source)
         insertPlainText(withBackslashYen(source->text()));
 }
 
-void ReceiptEditor::dragEnterEvent(QDragEnterEvent* event)
+namespace {
+
+// Only files are taken, as a copy; dragged text is not.
+void acceptFilesOnly(QDragMoveEvent* event)
 {
-    // Only files are taken, as a copy; dragged text is not.
     if (event->mimeData()->hasUrls()) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -85,14 +87,16 @@ void ReceiptEditor::dragEnterEvent(QDragEnterEvent* event)
     }
 }
 
+} // namespace
+
+void ReceiptEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptFilesOnly(event);
+}
+
 void ReceiptEditor::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    acceptFilesOnly(event);
 }
 
 void ReceiptEditor::dropEvent(QDropEvent* event)

@@ -193,15 +193,17 @@ void CheckStoreLine(ParseState& st, QStringView line)
     st.lineKind = LineKind::Mise;
 }
 
-ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings)
+namespace {
+
+// Walks the remaining text line by line the way the reader does: the first
+// non-empty line after an empty one (and the first of the text) opens a
+// receipt candidate, decided by its look-ahead. `readLine` reads each line
+// after that and returns false to stop the walk there.
+template <typename ReadLine> void walkLines(ParseState& st, ReadLine readLine)
 {
-    // Receipts average a row for every twenty characters or so; room for
-    // them up front spares copying the table as it grows.
-    results.itemTable.reserve((st.text.size() - st.pos) / 16);
     // The text is read by index and every line moves the position forward,
     // so no guard against a text that does not shrink is needed.
     bool atBlockStart = true;
-    results.receiptCount = 0;
     while (st.pos < st.text.size()) {
         const qsizetype end = lineEndFrom(st.text, st.pos);
         const QStringView line = QStringView(st.text).mid(st.pos, end - st.pos);
@@ -214,6 +216,23 @@ ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& se
             atBlockStart = false;
             decideStoreCandidate(st);
         }
+        const bool goOn = readLine(line);
+        st.pos = end;
+        if (!goOn)
+            return;
+    }
+}
+
+} // namespace
+
+ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings)
+{
+    // Receipts average a row for every twenty characters or so; room for
+    // them up front spares copying the table as it grows.
+    results.itemTable.reserve((st.text.size() - st.pos) / 16);
+    results.receiptCount = 0;
+    ParseOutcome outcome;
+    walkLines(st, [&](QStringView line) {
         st.quantity = 0;
         st.taxMark = TaxMark::None;
         const LineMarks marks = LineMarks::of(line);
@@ -221,47 +240,34 @@ ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& se
         ReadTimeLine(st, line, marks);
         const ItemLineResult item = ReadItemLine(st, line, marks, results.itemTable, settings);
         if (item != ItemLineResult::Ok && !settings.errorthrow) {
-            ParseOutcome outcome;
             outcome.complete = false;
             outcome.message = failureMessage(item, line);
-            st.pos = end;
-            return outcome;
+            return false;
         }
-        st.pos = end;
         if (st.lineKind == LineKind::Mise)
             ++results.receiptCount;
-    }
-    return {};
+        return true;
+    });
+    return outcome;
 }
 
 QString FindDateLine(const QString& text, double year, double month, double day)
 {
     ParseState st;
     st.text = text;
-    bool atBlockStart = true;
-    while (st.pos < st.text.size()) {
-        const qsizetype end = lineEndFrom(st.text, st.pos);
-        const QStringView line = QStringView(st.text).mid(st.pos, end - st.pos);
-        const bool empty = isEmptyLine(line);
-        if (empty)
-            atBlockStart = true;
-        st.lineKind = LineKind::None;
-        if (atBlockStart && !empty) {
-            CheckStoreLine(st, line);
-            atBlockStart = false;
-            decideStoreCandidate(st);
-        }
+    QString found;
+    walkLines(st, [&](QStringView line) {
         ReadDateLine(st, line);
         if (st.lineKind == LineKind::Date && st.year && st.month && st.day && *st.year >= year &&
             *st.month >= month && *st.day >= day) {
-            QStringView found = line;
-            while (found.endsWith(u'\n') || found.endsWith(u'\r'))
-                found.chop(1);
-            return found.toString();
+            while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+                line.chop(1);
+            found = line.toString();
+            return false;
         }
-        st.pos = end;
-    }
-    return QString();
+        return true;
+    });
+    return found;
 }
 
 ParseOutcome ParseReceiptText(const QString& text, const Settings& settings, ParseState& st,

@@ -2,6 +2,8 @@
 
 #include "Cp932.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QTemporaryDir>
 
 namespace {
+
+using tallyra::test::readBytes;
+using tallyra::test::writeBytes;
 
 struct CliRun {
     int exitCode = -1;
@@ -40,19 +45,6 @@ CliRun runCli(const QStringList& args, const QString& shellPrefix = QString())
     r.out = p.readAllStandardOutput();
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // Fixtures are kept as UTF-8 text with LF; the files the suite reads and

@@ -9,6 +9,8 @@
 #include "Cp932.h"
 #include "PrintQt.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -28,6 +30,9 @@
 using namespace tallyra;
 
 namespace {
+
+using tallyra::test::readBytes;
+using tallyra::test::writeBytes;
 
 // Answers the window's questions from a list and remembers what it was told.
 class ScriptedDialogs : public EditorDialogs {
@@ -103,19 +108,6 @@ public:
 QByteArray cp932(const char* utf8)
 {
     return text::encodeCp932(QString::fromUtf8(utf8)).bytes;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 class FrmInputTest : public ::testing::Test {
