@@ -7,6 +7,7 @@
 #include "FrameColour.h"
 #include "HelpWindows.h"
 #include "ImageButton.h"
+#include "InputStrip.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
 #include "PrintPages.h"
@@ -153,11 +154,18 @@ void FrmInput::buildControls()
     for (int i = 0; i < 5; ++i)
         m_frameLines.push_back(lineFrame(m_base));
 
+    m_strip = new InputStrip(m_base);
+    connect(m_strip, &InputStrip::dragFinished, this, [this] {
+        applyLayout();
+        m_editor->setFocus();
+    });
+
     m_textbase = new QFrame(m_base);
     m_textbase->setObjectName(QStringLiteral("Textbase"));
     m_textbase->setAutoFillBackground(true);
     m_textbase->setBackgroundRole(QPalette::Mid);
     m_editor = new ReceiptEditor(m_textbase);
+    m_editor->installEventFilter(this);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FrmInput::onTextChanged);
     connect(m_editor, &QPlainTextEdit::selectionChanged, this, [this] {
         if (m_editor->textCursor().hasSelection())
@@ -242,9 +250,20 @@ void FrmInput::buildMenus()
         add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck")),
         &QAction::triggered, this, &FrmInput::checkDatesAndTimes);
     tools->addSeparator();
-    add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"))
-        ->setCheckable(true);
-    add(tools, QStringLiteral("ツールバー下に表示"), QStringLiteral("mnuDockInput"));
+    m_stripMenuItem =
+        add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"));
+    m_stripMenuItem->setCheckable(true);
+    connect(m_stripMenuItem, &QAction::triggered, this, [this](bool checked) {
+        m_strip->setVisible(checked);
+        if (checked)
+            applyFrameColour();
+        applyLayout();
+    });
+    connect(add(tools, QStringLiteral("ツールバー下に表示"), QStringLiteral("mnuDockInput")),
+            &QAction::triggered, this, [this] {
+                m_strip->dock(twips(m_base->width()));
+                applyLayout();
+            });
     tools->addSeparator();
     connect(add(tools, QStringLiteral("設定..."), QStringLiteral("mnuSettings")),
             &QAction::triggered, this, &FrmInput::openSettings);
@@ -289,8 +308,9 @@ void FrmInput::buildKeywordList()
 
 void FrmInput::applyLayout()
 {
-    const EditorLayout l = layoutEditor(twips(m_base->width()), twips(m_base->height()),
-                                        m_keywordPanel->widthTwips(), 0);
+    const EditorLayout l =
+        layoutEditor(twips(m_base->width()), twips(m_base->height()), m_keywordPanel->widthTwips(),
+                     m_strip->isDocked() ? twips(m_strip->height()) : 0);
     m_toolbar->setGeometry(px(l.toolbar));
     m_yensiguma->setGeometry(px(l.yensiguma));
     m_yenLabel->setGeometry(px(l.yensiguma.right() + 30), px(l.yensiguma.top()), px(300),
@@ -362,6 +382,9 @@ void FrmInput::applySettings()
     const int panelWidth =
         s.bunruikeywordsWidth == 0 ? SettingsDefaultPanelWidth : int(s.bunruikeywordsWidth);
     m_keywordPanel->setWidthTwips(panelWidth);
+    m_strip->moveToTwips(QPoint(int(s.mouseinputterleft), int(s.mouseinputtertop)));
+    m_strip->setVisible(s.mouseinputtervisible);
+    m_stripMenuItem->setChecked(s.mouseinputtervisible);
     m_slashMenuItem->setChecked(s.bunruislash);
 }
 
@@ -568,6 +591,9 @@ void FrmInput::collectSettings()
     s.textfontvalue = m_editor->font().pointSizeF();
     s.bunruikeywordsWidth = m_keywordPanel->widthTwips();
     s.bunruislash = m_slashMenuItem->isChecked();
+    s.mouseinputterleft = m_strip->topLeftTwips().x();
+    s.mouseinputtertop = m_strip->topLeftTwips().y();
+    s.mouseinputtervisible = m_stripMenuItem->isChecked();
     s.usefile = m_usedFileItem->text();
 }
 
@@ -763,6 +789,9 @@ void FrmInput::insertKeyword(int index)
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)
 {
+    // Back in the text, the strip's buttons are let go.
+    if (watched == m_editor && event->type() == QEvent::FocusIn)
+        m_strip->releaseButtons();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_gyoulabel)
             m_gyoulabel->setText(lineCountCaption(m_editor->editorText()));

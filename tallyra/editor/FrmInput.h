@@ -16,6 +16,7 @@ namespace tallyra {
 
 class EditorDialogs;
 class ImageButton;
+class InputStrip;
 class KeywordPanel;
 class ReceiptEditor;
 struct TallyraState;
@@ -97,6 +98,8 @@ private:
     QFrame* m_textbase = nullptr;
     ReceiptEditor* m_editor = nullptr;
     KeywordPanel* m_keywordPanel = nullptr;
+    InputStrip* m_strip = nullptr;
+    QAction* m_stripMenuItem = nullptr;
     QWidget* m_help = nullptr;
     QWidget* m_formatCard = nullptr;
 

@@ -4,10 +4,13 @@
 
 #include "ItemTable.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include <QDate>
+#include <QPoint>
+#include <QSize>
 #include <QStringList>
 
 namespace tallyra {
@@ -70,5 +73,29 @@ std::pair<QString, int> itemCompletion(const QStringList& entries, const QString
 // The line breaks "Return" inserts for the count box's text: its whole part;
 // more than 10 is refused (nothing, with the program's message).
 std::optional<int> returnCount(const QString& box);
+
+} // namespace tallyra
+
+namespace tallyra {
+
+// The mouse input strip's rules, in twips.
+struct StripRules {
+    static constexpr int DesignedLeft = 75;
+    static constexpr int DesignedTop = 1455;
+    static constexpr int FloatingWidth = 5790;
+    static constexpr int Height = 405;
+    static constexpr int DockedTop = 520;
+
+    // Where a drag puts the strip: at least 300 twips of it stay inside the
+    // client area, and its top stays inside it too.
+    static QPoint dragged(QPoint topLeft, int stripWidth, QSize client)
+    {
+        return QPoint(std::clamp(topLeft.x(), 300 - stripWidth,
+                                 std::max(300 - stripWidth, client.width() - 300)),
+                      std::clamp(topLeft.y(), 0, std::max(0, client.height() - 300)));
+    }
+    // Released with its top between these, the strip docks under the toolbar.
+    static bool docksAt(int top) { return top >= 150 && top <= 600; }
+};
 
 } // namespace tallyra

@@ -693,4 +693,38 @@ TEST_F(FrmInputTest, HelpMenuOpensTheGuideTheCardAndTheVersion)
     EXPECT_EQ(dialogs.versionShown, 1);
 }
 
+TEST_F(FrmInputTest, MouseInputStripShowsDocksAndIsRemembered)
+{
+    writeBytes(iniPath(), cp932("mainwidth=9000\r\nmainheight=6000\r\nmouseinputterleft=1200\r\n"
+                                "mouseinputtertop=2400\r\nmouseinputtervisible=true\r\n"));
+    window().load({});
+    window().show();
+    QApplication::processEvents();
+    auto* strip = window().findChild<QWidget*>(QStringLiteral("inputtools"));
+    auto* textbase = window().findChild<QWidget*>(QStringLiteral("Textbase"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->pos(), QPoint(80, 160));
+    EXPECT_EQ(textbase->y(), 35); // floating: the text does not move
+
+    window().findChild<QAction*>(QStringLiteral("mnuDockInput"))->trigger();
+    EXPECT_EQ(strip->geometry(), QRect(0, 35, window().centralWidget()->width(), 27));
+    EXPECT_EQ(textbase->y(), 35 + 27); // docked: the text starts below it
+
+    // Dragged down and let go far from the toolbar, it floats at its own width.
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 105), strip->mapToGlobal(QPointF(5, 105)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 105));
+    EXPECT_EQ(strip->geometry(), QRect(0, 135, 386, 27));
+
+    window().findChild<QAction*>(QStringLiteral("mnuMouseInput"))->trigger(); // hide
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(window().close());
+    const QString ini = text::decodeCp932(readBytes(iniPath())).text;
+    EXPECT_TRUE(ini.contains(QStringLiteral("\r\nmouseinputterleft=0\r\nmouseinputtertop=2025\r\n"
+                                            "mouseinputtervisible=false\r\n")));
+}
+
 } // namespace

@@ -108,4 +108,17 @@ TEST(InputToolPages, ReturnCountUpToTen)
     EXPECT_EQ(returnCount(QString()), 0);
 }
 
+TEST(InputToolPages, StripDocksNearTheToolbarAndStaysPartlyInside)
+{
+    EXPECT_TRUE(StripRules::docksAt(150));
+    EXPECT_TRUE(StripRules::docksAt(600));
+    EXPECT_FALSE(StripRules::docksAt(601));
+    EXPECT_FALSE(StripRules::docksAt(149));
+
+    const QSize client(9000, 6000);
+    EXPECT_EQ(StripRules::dragged({-9000, -50}, 5790, client), QPoint(300 - 5790, 0));
+    EXPECT_EQ(StripRules::dragged({9000, 9000}, 5790, client), QPoint(9000 - 300, 6000 - 300));
+    EXPECT_EQ(StripRules::dragged({1000, 2000}, 5790, client), QPoint(1000, 2000));
+}
+
 } // namespace
