@@ -7,7 +7,9 @@
 #include "FrameColour.h"
 #include "HelpWindows.h"
 #include "ImageButton.h"
+#include "FrmInputtool.h"
 #include "InputStrip.h"
+#include "InputToolPages.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
 #include "PrintPages.h"
@@ -28,7 +30,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QCursor>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QPainter>
 #include <QPixmap>
 
@@ -155,6 +160,7 @@ void FrmInput::buildControls()
         m_frameLines.push_back(lineFrame(m_base));
 
     m_strip = new InputStrip(m_base);
+    connect(m_strip, &InputStrip::pageRequested, this, &FrmInput::OpenInputTool);
     connect(m_strip, &InputStrip::dragFinished, this, [this] {
         applyLayout();
         m_editor->setFocus();
@@ -704,6 +710,41 @@ void FrmInput::openSettings()
     applyTextFont();
 }
 
+void FrmInput::OpenInputTool(const QString& page)
+{
+    if (m_inputTool)
+        m_inputTool->close();
+    FrmInputtool::Context context;
+    context.page = page;
+    context.today = QDate::currentDate();
+    context.returnTimes = m_state.settings.textreturntimes;
+    const QString text = m_editor->editorText();
+    if ((page == u"店名" || page == u"明細") && !text.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_state.parseText(text);
+        QApplication::restoreOverrideCursor();
+        const ItemTable& rows = m_state.results.itemTable;
+        context.names = page == u"店名" ? storeNames(rows) : itemNames(rows);
+    }
+    context.insert = [this](const QString& inserted) {
+        QTextCursor c = m_editor->textCursor();
+        c.setPosition(c.selectionStart());
+        c.insertText(QString(inserted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_editor->setTextCursor(c);
+    };
+    context.returnTimesChanged = [this](int n) { m_state.settings.textreturntimes = n; };
+    context.tell = [this](const QString& message) { tell(message); };
+    auto* tool = new FrmInputtool(std::move(context), this);
+    connect(tool, &FrmInputtool::finished, m_strip, &InputStrip::releaseButtons);
+    const QScreen* screen = this->screen();
+    tool->move(FrmInputtool::placement(QCursor::pos(), tool->size(),
+                                       screen ? screen->size() : QSize(1024, 768)));
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
+    m_inputTool = tool;
+}
+
 void FrmInput::openHelp()
 {
     // Created on first use and kept; its text follows the editor font.
@@ -789,9 +830,12 @@ void FrmInput::insertKeyword(int index)
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)
 {
-    // Back in the text, the strip's buttons are let go.
-    if (watched == m_editor && event->type() == QEvent::FocusIn)
+    // Back in the text, the input tool closes and the strip's buttons are let go.
+    if (watched == m_editor && event->type() == QEvent::FocusIn) {
+        if (m_inputTool)
+            m_inputTool->close();
         m_strip->releaseButtons();
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_gyoulabel)
             m_gyoulabel->setText(lineCountCaption(m_editor->editorText()));

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
 
     // Selects the next occurrence of the text searched last, after the caret.
     bool FindNext();
+
+    // Opens the mouse input tool at the pointer on one of its pages.
+    void OpenInputTool(const QString& page);
+    QWidget* inputTool() const { return m_inputTool; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +104,7 @@ private:
     ReceiptEditor* m_editor = nullptr;
     KeywordPanel* m_keywordPanel = nullptr;
     InputStrip* m_strip = nullptr;
+    QPointer<QWidget> m_inputTool; // gone once it closes
     QAction* m_stripMenuItem = nullptr;
     QWidget* m_help = nullptr;
     QWidget* m_formatCard = nullptr;

@@ -31,6 +31,11 @@ InputStrip::InputStrip(QWidget* parent) : QFrame(parent)
         b->setText(QString::fromUtf16(captions[i]));
         b->setCheckable(true);
         b->setGeometry(i * buttonWidth, 0, buttonWidth, px(330));
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            // The button stays pressed while its tool is open.
+            b->setChecked(true);
+            Q_EMIT pageRequested(b->text());
+        });
         m_buttons.push_back(b);
     }
     setGeometry(px(StripRules::DesignedLeft), px(StripRules::DesignedTop),

@@ -25,6 +25,8 @@ public:
 
 Q_SIGNALS:
     void dragFinished();
+    // A button was clicked: the kind of line to put in ("店名", ... "ﾘﾀｰﾝ").
+    void pageRequested(const QString& page);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -725,6 +727,27 @@ TEST_F(FrmInputTest, MouseInputStripShowsDocksAndIsRemembered)
     const QString ini = text::decodeCp932(readBytes(iniPath())).text;
     EXPECT_TRUE(ini.contains(QStringLiteral("\r\nmouseinputterleft=0\r\nmouseinputtertop=2025\r\n"
                                             "mouseinputtervisible=false\r\n")));
+}
+
+TEST_F(FrmInputTest, StripButtonOpensTheToolWhichInsertsAtTheCaret)
+{
+    window().load({});
+    window().show();
+    window().editor()->setEditorText(
+        QStringLiteral("八百屋\r\n2000/1/1\r\n10:00\r\nりんご \\100\r\n\r\n"));
+    window().editor()->moveCursor(QTextCursor::End);
+    window().findChild<QAction*>(QStringLiteral("mnuMouseInput"))->trigger();
+    auto* storeButton = window().findChild<QToolButton*>(QStringLiteral("Toolbar1_1"));
+    ASSERT_NE(storeButton, nullptr);
+    QTest::mouseClick(storeButton, Qt::LeftButton);
+    QWidget* tool = window().inputTool();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(storeButton->isChecked());
+    auto* stores = tool->findChild<QListWidget*>(QStringLiteral("StoreSelect"));
+    ASSERT_EQ(stores->count(), 1);
+    emit stores->itemDoubleClicked(stores->item(0));
+    EXPECT_TRUE(window().editor()->editorText().endsWith(QStringLiteral("\r\n\r\n八百屋\r\n")));
+    EXPECT_FALSE(storeButton->isChecked());
 }
 
 } // namespace

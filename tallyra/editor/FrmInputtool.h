@@ -1,0 +1,70 @@
+#pragma once
+
+#include "InputToolPages.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace tallyra {
+
+// The mouse input tool: a small window at the pointer offering the names,
+// a date, a time, an amount or line breaks to put at the editor's caret.
+class FrmInputtool : public QWidget {
+    Q_OBJECT
+public:
+    struct Context {
+        QString page;      // "店名", "日付", "時間", "明細", "金額" or "ﾘﾀｰﾝ"
+        QStringList names; // store or item names of the text, for those pages
+        QDate today;
+        int returnTimes = 0;                         // the count box's start value
+        std::function<void(const QString&)> insert;  // puts text at the caret
+        std::function<void(int)> returnTimesChanged; // keeps the count box's value
+        std::function<void(const QString&)> tell;    // a message with an OK button
+    };
+    explicit FrmInputtool(Context context, QWidget* parent = nullptr);
+    ~FrmInputtool() override;
+
+    QString toolText() const;
+
+    // Where the tool opens for a pointer at `pointer` (pixels): below and
+    // right of it, kept inside the screen, or above it when there is no room below.
+    static QPoint placement(QPoint pointer, QSize window, QSize screen);
+
+Q_SIGNALS:
+    void finished();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildNames(bool items);
+    void buildDate();
+    void buildTime();
+    void buildAmount();
+    void buildReturn();
+    QListWidget* pickList(const QString& name, const QStringList& items, int x, int y, int w,
+                          int h);
+    void compose();
+    void ok();
+    void finish();
+
+    Context m_context;
+    QLineEdit* m_text = nullptr;
+    QPushButton* m_ok = nullptr;
+    std::vector<QListWidget*> m_lists;
+    std::unique_ptr<DatePage> m_date;
+    std::unique_ptr<TimePage> m_time;
+    AmountPage m_amount;
+    bool m_wasActive = false;
+    bool m_finished = false;
+};
+
+} // namespace tallyra
