@@ -186,6 +186,9 @@ void FrmInput::buildControls()
         }
     });
 
+    // The strip floats over the text area when it is not docked.
+    m_strip->raise();
+
     m_keywordPanel = new KeywordPanel(m_editor, m_textbase);
     m_keywordPanel->setWidthTwips(DesignedPanelWidth);
     connect(m_keywordPanel, &KeywordPanel::editKeywordsRequested, this,

@@ -60,7 +60,8 @@ void InputStrip::dock(int clientWidthTwips)
 
 bool InputStrip::isDocked() const
 {
-    return isVisible() && StripRules::docksAt(topLeftTwips().y());
+    // Shown or meant to be: the window itself may not be on screen yet.
+    return !isHidden() && StripRules::docksAt(topLeftTwips().y());
 }
 
 void InputStrip::releaseButtons()
