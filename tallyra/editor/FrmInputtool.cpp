@@ -1,3 +1,4 @@
+#include "Twips.h"
 #include "FrmInputtool.h"
 
 #include "TextRules.h"
@@ -12,10 +13,7 @@
 namespace tallyra {
 namespace {
 
-int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
+using text::twipsToPixels;
 
 constexpr int TextHeight = 20; // the tool text's row, pixels
 
@@ -64,11 +62,11 @@ QString FrmInputtool::toolText() const
 
 QPoint FrmInputtool::placement(QPoint pointer, QSize window, QSize screen)
 {
-    QPoint at(pointer.x(), pointer.y() + px(120));
+    QPoint at(pointer.x(), pointer.y() + twipsToPixels(120));
     if (at.x() + window.width() > screen.width())
         at.setX(screen.width() - window.width());
     if (at.y() + window.height() > screen.height())
-        at.setY(pointer.y() + px(120) - window.height() - px(240));
+        at.setY(pointer.y() + twipsToPixels(120) - window.height() - twipsToPixels(240));
     return at;
 }
 
@@ -85,12 +83,12 @@ QListWidget* FrmInputtool::pickList(const QString& name, const QStringList& item
 
 void FrmInputtool::buildNames(bool items)
 {
-    setFixedSize(px(1800), px(4200));
+    setFixedSize(twipsToPixels(1800), twipsToPixels(4200));
     QStringList names = m_context.names;
     names.sort();
     QListWidget* list =
         pickList(items ? QStringLiteral("meisailist") : QStringLiteral("StoreSelect"), names, 0,
-                 TextHeight + 2, width(), height() - TextHeight - 2 - px(450));
+                 TextHeight + 2, width(), height() - TextHeight - 2 - twipsToPixels(450));
     const auto take = [this](QListWidgetItem* item) {
         m_text->setText(item->text());
         m_text->selectAll();
@@ -121,7 +119,7 @@ void FrmInputtool::buildNames(bool items)
 
 void FrmInputtool::buildDate()
 {
-    setFixedSize(px(2850), px(3000));
+    setFixedSize(twipsToPixels(2850), twipsToPixels(3000));
     m_date = std::make_unique<DatePage>(m_context.today);
     const int top = TextHeight + 4, h = height() - top - 60;
     QListWidget* lists[] = {
@@ -162,7 +160,7 @@ void FrmInputtool::buildDate()
 
 void FrmInputtool::buildTime()
 {
-    setFixedSize(px(2500), px(5200));
+    setFixedSize(twipsToPixels(2500), twipsToPixels(5200));
     m_time = std::make_unique<TimePage>();
     const int top = TextHeight + 4, h = height() - top - 60;
     QListWidget* hours = pickList(QStringLiteral("Timeselect1"), m_time->hours, 0, top, 44, h);
@@ -212,7 +210,7 @@ void FrmInputtool::buildTime()
 
 void FrmInputtool::buildAmount()
 {
-    setFixedSize(px(2950), px(2860));
+    setFixedSize(twipsToPixels(2950), twipsToPixels(2860));
     const int top = TextHeight + 22, h = height() - top - 30;
     const char16_t* units[] = {u"百", u"十", u"万", u"千", u"百", u"十", u"円"};
     int x = 0;
@@ -244,15 +242,16 @@ void FrmInputtool::buildAmount()
 
 void FrmInputtool::buildReturn()
 {
-    setFixedSize(px(1800), px(900));
+    setFixedSize(twipsToPixels(1800), twipsToPixels(900));
     m_text->hide();
     m_ok->hide();
     auto* returnButton = new QPushButton(QStringLiteral("Return"), this);
     returnButton->setObjectName(QStringLiteral("Command2"));
-    returnButton->setGeometry(0, px(90), px(1720), px(450));
+    returnButton->setGeometry(0, twipsToPixels(90), twipsToPixels(1720), twipsToPixels(450));
     auto* count = new QLineEdit(QString::number(m_context.returnTimes), this);
     count->setObjectName(QStringLiteral("returntimes"));
-    count->setGeometry(px(1200), px(150), px(420), px(255));
+    count->setGeometry(twipsToPixels(1200), twipsToPixels(150), twipsToPixels(420),
+                       twipsToPixels(255));
     count->raise();
     connect(count, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_context.returnTimesChanged)

@@ -1,3 +1,4 @@
+#include "Twips.h"
 #include "FrmSeektext.h"
 
 #include <QCheckBox>
@@ -8,9 +9,11 @@
 namespace tallyra {
 namespace {
 
+using text::twipsToPixels;
+
 QRect px(int x, int y, int w, int h)
 {
-    return QRect(qRound(x / 15.0), qRound(y / 15.0), qRound(w / 15.0), qRound(h / 15.0));
+    return text::twipsToPixels(QRect(x, y, w, h));
 }
 
 } // namespace

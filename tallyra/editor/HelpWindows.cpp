@@ -1,3 +1,4 @@
+#include "Twips.h"
 #include "HelpWindows.h"
 
 #include "EditorDialogs.h"
@@ -16,10 +17,7 @@
 namespace tallyra {
 namespace {
 
-int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
+using text::twipsToPixels;
 
 void paintBackground(QWidget* w, const QColor& colour)
 {
@@ -33,7 +31,7 @@ QLabel* textAt(const QString& text, int x, int y, const QFont& font, QWidget* pa
 {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    label->move(px(x), px(y));
+    label->move(twipsToPixels(x), twipsToPixels(y));
     label->adjustSize();
     return label;
 }
@@ -41,7 +39,8 @@ QLabel* textAt(const QString& text, int x, int y, const QFont& font, QWidget* pa
 QFrame* lineBetween(QPoint from, QPoint to, QWidget* parent)
 {
     auto* line = new QFrame(parent);
-    line->setGeometry(QRect(QPoint(px(from.x()), px(from.y())), QPoint(px(to.x()), px(to.y())))
+    line->setGeometry(QRect(QPoint(twipsToPixels(from.x()), twipsToPixels(from.y())),
+                            QPoint(twipsToPixels(to.x()), twipsToPixels(to.y())))
                           .normalized()
                           .adjusted(0, 0, 1, 1));
     paintBackground(line, Qt::black);
@@ -56,7 +55,8 @@ void sunkenBox(const QString& text, const QString& name, int top, QWidget* paren
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Sunken);
-    box->setGeometry(px(6300), px(top), px(2000), px(330));
+    box->setGeometry(twipsToPixels(6300), twipsToPixels(top), twipsToPixels(2000),
+                     twipsToPixels(330));
 }
 
 } // namespace
@@ -67,11 +67,12 @@ FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dial
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("入力のしかた"));
-    resize(px(10410), px(5985));
+    resize(twipsToPixels(10410), twipsToPixels(5985));
     paintBackground(this, frame);
     auto* print = new QPushButton(QStringLiteral("印刷"), this);
     print->setObjectName(QStringLiteral("Command1"));
-    print->setGeometry(px(135), px(90), px(1215), px(330));
+    print->setGeometry(twipsToPixels(135), twipsToPixels(90), twipsToPixels(1215),
+                       twipsToPixels(330));
     m_text =
         new QPlainTextEdit(helpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     m_text->setObjectName(QStringLiteral("HelpDsp"));
@@ -95,7 +96,8 @@ void FrmHelp::resizeEvent(QResizeEvent* event)
         return;
     const int statusHeight = m_status->sizeHint().height();
     m_status->setGeometry(0, height() - statusHeight, width(), statusHeight);
-    m_text->setGeometry(0, px(450), width(), std::max(0, height() - px(450) - statusHeight));
+    m_text->setGeometry(0, twipsToPixels(450), width(),
+                        std::max(0, height() - twipsToPixels(450) - statusHeight));
 }
 
 Syosikicard::Syosikicard(const QColor& frame, QWidget* parent)
@@ -104,13 +106,14 @@ Syosikicard::Syosikicard(const QColor& frame, QWidget* parent)
 {
     setObjectName(QStringLiteral("Syosikicard"));
     setWindowTitle(QStringLiteral("書式カード（記入例）"));
-    setFixedSize(px(5775), px(3960));
+    setFixedSize(twipsToPixels(5775), twipsToPixels(3960));
     paintBackground(this, frame);
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSize(12);
 
     auto* box = new QFrame(this);
-    box->setGeometry(px(720), px(120), px(4335), px(2175));
+    box->setGeometry(twipsToPixels(720), twipsToPixels(120), twipsToPixels(4335),
+                     twipsToPixels(2175));
     paintBackground(box, Qt::white);
     const struct {
         const char16_t* text;
@@ -138,7 +141,8 @@ Syosikicard::Syosikicard(const QColor& frame, QWidget* parent)
     lineBetween({720, 120}, {720, 2280}, this);
     lineBetween({300, 2280}, {5010, 2280}, this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(px(4320), px(3480), px(1215), px(375));
+    ok->setGeometry(twipsToPixels(4320), twipsToPixels(3480), twipsToPixels(1215),
+                    twipsToPixels(375));
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -157,12 +161,13 @@ FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* paren
 {
     setObjectName(QStringLiteral("frmAboutme"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-    setFixedSize(px(8445), px(4050));
+    setFixedSize(twipsToPixels(8445), twipsToPixels(4050));
     paintBackground(this, frame);
 
     auto* picture = new QFrame(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(px(105), px(90), px(6075), px(3810));
+    picture->setGeometry(twipsToPixels(105), twipsToPixels(90), twipsToPixels(6075),
+                         twipsToPixels(3810));
     paintBackground(picture, frame);
     QFont title;
     title.setPointSize(28);
@@ -181,7 +186,8 @@ FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* paren
     // The time up to its second colon: hours and minutes.
     sunkenBox(now.time().toString(QStringLiteral("H:mm")), QStringLiteral("Timetext"), 1500, this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(px(6900), px(3480), px(1215), px(375));
+    ok->setGeometry(twipsToPixels(6900), twipsToPixels(3480), twipsToPixels(1215),
+                    twipsToPixels(375));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,3 +1,4 @@
+#include "Twips.h"
 #include "InputStrip.h"
 
 #include "InputToolPages.h"
@@ -8,10 +9,7 @@
 namespace tallyra {
 namespace {
 
-int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
+using text::twipsToPixels;
 
 } // namespace
 
@@ -22,15 +20,16 @@ InputStrip::InputStrip(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     m_toolbar = new QFrame(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setGeometry(px(615), px(15), px(4965), px(330));
+    m_toolbar->setGeometry(twipsToPixels(615), twipsToPixels(15), twipsToPixels(4965),
+                           twipsToPixels(330));
     const char16_t* captions[] = {u"店名", u"日付", u"時間", u"明細", u"金額", u"ﾘﾀｰﾝ"};
-    const int buttonWidth = px(4965) / 6;
+    const int buttonWidth = twipsToPixels(4965) / 6;
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(m_toolbar);
         b->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
         b->setText(QString::fromUtf16(captions[i]));
         b->setCheckable(true);
-        b->setGeometry(i * buttonWidth, 0, buttonWidth, px(330));
+        b->setGeometry(i * buttonWidth, 0, buttonWidth, twipsToPixels(330));
         connect(b, &QToolButton::clicked, this, [this, b] {
             // The button stays pressed while its tool is open.
             b->setChecked(true);
@@ -38,8 +37,8 @@ InputStrip::InputStrip(QWidget* parent) : QFrame(parent)
         });
         m_buttons.push_back(b);
     }
-    setGeometry(px(StripRules::DesignedLeft), px(StripRules::DesignedTop),
-                px(StripRules::FloatingWidth), px(StripRules::Height));
+    setGeometry(twipsToPixels(StripRules::DesignedLeft), twipsToPixels(StripRules::DesignedTop),
+                twipsToPixels(StripRules::FloatingWidth), twipsToPixels(StripRules::Height));
     hide();
 }
 
@@ -50,12 +49,13 @@ QPoint InputStrip::topLeftTwips() const
 
 void InputStrip::moveToTwips(QPoint topLeft)
 {
-    move(px(topLeft.x()), px(topLeft.y()));
+    move(twipsToPixels(topLeft.x()), twipsToPixels(topLeft.y()));
 }
 
 void InputStrip::dock(int clientWidthTwips)
 {
-    setGeometry(0, px(StripRules::DockedTop), px(clientWidthTwips), px(StripRules::Height));
+    setGeometry(0, twipsToPixels(StripRules::DockedTop), twipsToPixels(clientWidthTwips),
+                twipsToPixels(StripRules::Height));
 }
 
 bool InputStrip::isDocked() const
@@ -91,7 +91,7 @@ void InputStrip::mouseReleaseEvent(QMouseEvent*)
     if (StripRules::docksAt(topLeftTwips().y()))
         dock(clientWidth);
     else
-        resize(px(StripRules::FloatingWidth), height());
+        resize(twipsToPixels(StripRules::FloatingWidth), height());
     Q_EMIT dragFinished();
 }
 

@@ -1,3 +1,4 @@
+#include "Twips.h"
 #include "KeywordPanel.h"
 
 #include "ReceiptEditor.h"
@@ -11,15 +12,7 @@
 namespace tallyra {
 namespace {
 
-int px(int twips)
-{
-    return qRound(double(twips) / 15);
-}
-
-QRect px(const QRect& r)
-{
-    return QRect(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
-}
+using text::twipsToPixels;
 
 } // namespace
 
@@ -41,18 +34,18 @@ KeywordPanel::KeywordPanel(ReceiptEditor* editor, QWidget* parent)
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     m_splitter->setPalette(grey);
     m_splitter->setCursor(Qt::SizeHorCursor);
-    m_splitter->setGeometry(0, 0, px(60), 4000);
+    m_splitter->setGeometry(0, 0, twipsToPixels(60), 4000);
     m_splitter->installEventFilter(this);
 
     m_editButton = new QPushButton(QStringLiteral("ｷｰﾜｰﾄﾞ編集"), this);
     m_editButton->setObjectName(QStringLiteral("bunruikeyedit"));
-    m_editButton->setGeometry(px(QRect(150, 60, 1260, 285)));
+    m_editButton->setGeometry(twipsToPixels(QRect(150, 60, 1260, 285)));
     m_editButton->installEventFilter(this);
     connect(m_editButton, &QPushButton::clicked, this, &KeywordPanel::editKeywordsRequested);
 
     m_slashOption = new QCheckBox(QStringLiteral("/"), this);
     m_slashOption->setObjectName(QStringLiteral("Bunruioption"));
-    m_slashOption->setGeometry(px(QRect(165, 420, 720, 210)));
+    m_slashOption->setGeometry(twipsToPixels(QRect(165, 420, 720, 210)));
     m_slashOption->setChecked(true);
 }
 
@@ -69,7 +62,7 @@ void KeywordPanel::setKeywords(const QStringList& keywords, const QFont& editorF
     for (int i = 0; i < int(rows.size()); ++i) {
         auto* tab = new QLabel(QStringLiteral("F%1").arg(i + 1), this);
         tab->setObjectName(QStringLiteral("Bunruitabstop_%1").arg(i));
-        tab->setGeometry(px(QRect(30, 660 + 300 * i, 285, 300)));
+        tab->setGeometry(twipsToPixels(QRect(30, 660 + 300 * i, 285, 300)));
         tab->setFocusPolicy(Qt::TabFocus);
         tab->show();
         m_tabs.push_back(tab);
@@ -79,7 +72,7 @@ void KeywordPanel::setKeywords(const QStringList& keywords, const QFont& editorF
         name->setAutoFillBackground(true);
         if (i > 0)
             name->setFont(editorFont);
-        name->move(px(480), px(690 + 300 * i));
+        name->move(twipsToPixels(480), twipsToPixels(690 + 300 * i));
         name->adjustSize();
         name->installEventFilter(this);
         name->show();

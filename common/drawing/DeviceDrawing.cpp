@@ -1,0 +1,73 @@
+#include "DeviceDrawing.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace drawing {
+
+namespace {
+
+constexpr int kFullCircle = 360 * 16; // Qt angles are sixteenths of a degree
+
+// Counter-clockwise degrees on the screen, 0 at three o'clock. Screen y runs
+// down, so it is turned over before the angle is taken.
+double screenAngle(double dx, double dy)
+{
+    return std::atan2(-dy, dx) * 180 / std::numbers::pi;
+}
+
+} // namespace
+
+void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
+         QPoint secondRadial)
+{
+    if (!surface.canPaint())
+        return;
+    // Twice the offsets from the centre keep the comparison in whole numbers,
+    // so points on one ray are recognised exactly rather than by rounding.
+    const long long x1 = 2LL * firstRadial.x() - left - right;
+    const long long y1 = 2LL * firstRadial.y() - top - bottom;
+    const long long x2 = 2LL * secondRadial.x() - left - right;
+    const long long y2 = 2LL * secondRadial.y() - top - bottom;
+    const bool sameDirection = x1 * y2 - y1 * x2 == 0 && x1 * x2 + y1 * y2 > 0;
+
+    const double start = screenAngle(double(x1), double(y1));
+    double span = screenAngle(double(x2), double(y2)) - start;
+    while (span <= 0)
+        span += 360;
+    while (span > 360)
+        span -= 360;
+    const int startAngle = static_cast<int>(std::lround(start * 16));
+    // Directions that differ only a hair still give a sliver, never the whole ellipse.
+    const int spanAngle =
+        sameDirection ? kFullCircle : std::max(static_cast<int>(std::lround(span * 16)), 1);
+
+    QPainter painter(&surface.m_image);
+    surface.preparePainter(painter, surface.foreColor());
+    painter.drawPie(QRect(left, top, right - left, bottom - top), startAngle, spanAngle);
+}
+
+void polygon(PictureSurface& surface, const QList<QPoint>& points)
+{
+    if (!surface.canPaint() || points.isEmpty())
+        return;
+    QPainter painter(&surface.m_image);
+    surface.preparePainter(painter, surface.foreColor());
+    painter.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+void polyline(PictureSurface& surface, const QList<QPoint>& points)
+{
+    if (!surface.canPaint() || points.isEmpty())
+        return;
+    QPainter painter(&surface.m_image);
+    surface.preparePainter(painter, surface.foreColor());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(points.constData(), static_cast<int>(points.size()));
+}
+
+} // namespace drawing

@@ -1,0 +1,30 @@
+#pragma once
+// Drawing in device pixels of a surface's image (origin top-left, y down),
+// outlined in the surface's fore colour and line width and filled with its
+// fill colour when its fill style is solid. The charts use these where twips
+// are too coarse.
+
+#include "PictureSurface.h"
+
+#include <QList>
+#include <QPoint>
+
+namespace drawing {
+
+// The sector of the ellipse inscribed in the box from (left, top), right - left
+// by bottom - top pixels, running counter-clockwise on the screen from the ray
+// through firstRadial to the ray through secondRadial. Both rays start at the
+// box centre; the points only give directions and need not lie on the ellipse.
+// Two points in the same direction give the whole ellipse, so a clockwise
+// wedge from twelve o'clock is pie(..., wedgeEnd, twelveOClock) and stays
+// right at 0 % and 100 %.
+void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
+         QPoint secondRadial);
+
+// Closed through the last point back to the first; holes follow the even-odd rule.
+void polygon(PictureSurface& surface, const QList<QPoint>& points);
+
+// Open: the last point is not joined to the first, and nothing is filled.
+void polyline(PictureSurface& surface, const QList<QPoint>& points);
+
+} // namespace drawing
