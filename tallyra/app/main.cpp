@@ -1,6 +1,7 @@
 // Tallyra: the receipt text editor and its data manager.
 
 #include "EditorDialogs.h"
+#include "FrmDataManager.h"
 #include "FrmInput.h"
 #include "ReceiptEditor.h"
 #include "StartUp.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
 
     tallyra::EditorDialogs dialogs;
     tallyra::FrmInput window(state, dialogs);
+    tallyra::DataManagerLauncher dataManager(state, window, dialogs);
+    window.setDataManagerLink(&dataManager);
     // Settings and the text are in place before the window first shows.
     window.load(app.arguments().mid(1));
     window.show();

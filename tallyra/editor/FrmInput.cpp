@@ -1,8 +1,10 @@
+#include "Twips.h"
 #include "FrmInput.h"
 
 #include "DateTimeCheck.h"
 #include "DateTimeLines.h"
 #include "ParseText.h"
+#include "DataManagerLink.h"
 #include "EditorDialogs.h"
 #include "FrameColour.h"
 #include "HelpWindows.h"
@@ -40,22 +42,8 @@
 namespace tallyra {
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
-int px(int twips)
-{
-    return qRound(double(twips) / TwipsPerPixel);
-}
-
-QRect px(const QRect& twips)
-{
-    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-}
-
-int twips(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}
+using text::pixelsToTwips;
+using text::twipsToPixels;
 
 // The designed window and keyword panel, kept where no settings file says otherwise.
 const QRect DesignedWindow(1995, 1485, 5790, 4290);
@@ -105,8 +93,8 @@ FrmInput::FrmInput(TallyraState& state, EditorDialogs& dialogs, QWidget* parent)
     buildControls();
     buildMenus();
     buildKeywordList();
-    move(px(DesignedWindow.left()), px(DesignedWindow.top()));
-    resize(px(DesignedWindow.width()), px(DesignedWindow.height()));
+    move(twipsToPixels(DesignedWindow.left()), twipsToPixels(DesignedWindow.top()));
+    resize(twipsToPixels(DesignedWindow.width()), twipsToPixels(DesignedWindow.height()));
 }
 
 void FrmInput::buildControls()
@@ -131,10 +119,12 @@ void FrmInput::buildControls()
         auto* button = new ImageButton(b.icon, m_toolbar);
         button->setObjectName(QStringLiteral("Buttons_%1").arg(b.index));
         button->setToolTip(QString::fromUtf16(b.tip));
-        button->move(px(b.left), 0);
+        button->move(twipsToPixels(b.left), 0);
         m_buttons.push_back(button);
     }
     connect(m_buttons[0], &QAbstractButton::clicked, this, [this] { SaveTextFile(); });
+    connect(m_buttons[1], &QAbstractButton::clicked, this, &FrmInput::openDataManager);
+    connect(m_buttons[2], &QAbstractButton::clicked, this, &FrmInput::reloadData);
     m_buttons[2]->setEnabled(false); // reload: only while the data manager has stale data
 
     m_yensiguma = new QLabel(QStringLiteral("0"), m_base);
@@ -195,7 +185,7 @@ void FrmInput::buildControls()
             &FrmInput::openKeywordEditor);
     connect(m_keywordPanel, &KeywordPanel::widthDragged, this, [this](int twips) {
         // At least 120 twips wide, and leaving 600 of the window to the text.
-        const int widest = m_base->width() * TwipsPerPixel - 600;
+        const int widest = pixelsToTwips(m_base->width()) - 600;
         m_keywordPanel->setWidthTwips(std::max(120, std::min(twips, widest)));
         applyLayout();
     });
@@ -249,10 +239,12 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, [this] { m_editor->moveCursor(QTextCursor::End); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
-    add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
-        QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
+                QKeySequence(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, &FrmInput::openDataManager);
     m_reloadAction = add(tools, QStringLiteral("  ...データをリロード"),
                          QStringLiteral("mnuReload"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_reloadAction, &QAction::triggered, this, &FrmInput::reloadData);
     m_reloadAction->setEnabled(false);
     tools->addSeparator();
     connect(
@@ -270,7 +262,7 @@ void FrmInput::buildMenus()
     });
     connect(add(tools, QStringLiteral("ツールバー下に表示"), QStringLiteral("mnuDockInput")),
             &QAction::triggered, this, [this] {
-                m_strip->dock(twips(m_base->width()));
+                m_strip->dock(pixelsToTwips(m_base->width()));
                 applyLayout();
             });
     tools->addSeparator();
@@ -286,7 +278,8 @@ void FrmInput::buildMenus()
     connect(add(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), QStringLiteral("mnuVersion")),
             &QAction::triggered, this, [this] {
                 if (askTopmost())
-                    m_dialogs.showVersion(this, pos() + QPoint(px(1200), px(600)),
+                    m_dialogs.showVersion(this,
+                                          pos() + QPoint(twipsToPixels(1200), twipsToPixels(600)),
                                           frameColour(m_state.settings.mainframecolor, palette()));
             });
 
@@ -317,26 +310,31 @@ void FrmInput::buildKeywordList()
 
 void FrmInput::applyLayout()
 {
-    const EditorLayout l =
-        layoutEditor(twips(m_base->width()), twips(m_base->height()), m_keywordPanel->widthTwips(),
-                     m_strip->isDocked() ? twips(m_strip->height()) : 0);
-    m_toolbar->setGeometry(px(l.toolbar));
-    m_yensiguma->setGeometry(px(l.yensiguma));
-    m_yenLabel->setGeometry(px(l.yensiguma.right() + 30), px(l.yensiguma.top()), px(300),
-                            px(l.yensiguma.height()));
-    m_gyoulabel->setGeometry(px(l.gyoulabelLeft + 60), px(150), px(850), px(300));
-    m_receiptlabel1->setGeometry(px(l.receiptlabel1Left), px(150), px(240), px(300));
-    m_receiptlabel2->setGeometry(px(l.receiptlabel2Left), px(150), px(700), px(300));
+    const EditorLayout l = layoutEditor(
+        pixelsToTwips(m_base->width()), pixelsToTwips(m_base->height()),
+        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0);
+    m_toolbar->setGeometry(twipsToPixels(l.toolbar));
+    m_yensiguma->setGeometry(twipsToPixels(l.yensiguma));
+    m_yenLabel->setGeometry(twipsToPixels(l.yensiguma.right() + 30),
+                            twipsToPixels(l.yensiguma.top()), twipsToPixels(300),
+                            twipsToPixels(l.yensiguma.height()));
+    m_gyoulabel->setGeometry(twipsToPixels(l.gyoulabelLeft + 60), twipsToPixels(150),
+                             twipsToPixels(850), twipsToPixels(300));
+    m_receiptlabel1->setGeometry(twipsToPixels(l.receiptlabel1Left), twipsToPixels(150),
+                                 twipsToPixels(240), twipsToPixels(300));
+    m_receiptlabel2->setGeometry(twipsToPixels(l.receiptlabel2Left), twipsToPixels(150),
+                                 twipsToPixels(700), twipsToPixels(300));
     const QLine lines[] = {l.frameLeft, l.frameTop, l.frameRight, l.toolLineLeft, l.toolLineRight};
     for (std::size_t i = 0; i < m_frameLines.size(); ++i) {
         const QLine& line = lines[i];
         const QRect r = QRect(line.p1(), line.p2()).normalized();
-        m_frameLines[i]->setGeometry(px(r.left()), px(r.top()), std::max(1, px(r.width())),
-                                     std::max(1, px(r.height())));
+        m_frameLines[i]->setGeometry(twipsToPixels(r.left()), twipsToPixels(r.top()),
+                                     std::max(1, twipsToPixels(r.width())),
+                                     std::max(1, twipsToPixels(r.height())));
     }
-    m_textbase->setGeometry(px(l.textbase));
-    m_editor->setGeometry(px(l.textDsp));
-    m_keywordPanel->setGeometry(px(l.keywordPanel));
+    m_textbase->setGeometry(twipsToPixels(l.textbase));
+    m_editor->setGeometry(twipsToPixels(l.textDsp));
+    m_keywordPanel->setGeometry(twipsToPixels(l.keywordPanel));
 }
 
 void FrmInput::resizeEvent(QResizeEvent* event)
@@ -377,8 +375,8 @@ void FrmInput::applySettings()
     const Settings& s = m_state.settings;
     // The window moves only when the file gives it a size.
     if (s.mainwidth != 0 && s.mainheight != 0) {
-        move(px(int(s.mainleft)), px(int(s.maintop)));
-        resize(px(int(s.mainwidth)), px(int(s.mainheight)));
+        setGeometry(twipsToPixels(
+            QRect(int(s.mainleft), int(s.maintop), int(s.mainwidth), int(s.mainheight))));
     }
     if (s.maintopmost)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -588,11 +586,12 @@ void FrmInput::closeEvent(QCloseEvent* event)
 void FrmInput::collectSettings()
 {
     Settings& s = m_state.settings;
-    const QRect g = isMaximized() || isMinimized() ? normalGeometry() : frameGeometry();
-    s.mainleft = twips(g.left());
-    s.maintop = twips(g.top());
-    s.mainwidth = twips(g.width());
-    s.mainheight = twips(g.height());
+    // The inner geometry both ways, so that a window comes back exactly where it was.
+    const QRect g = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    s.mainleft = pixelsToTwips(g.left());
+    s.maintop = pixelsToTwips(g.top());
+    s.mainwidth = pixelsToTwips(g.width());
+    s.mainheight = pixelsToTwips(g.height());
     s.mainwindowstate = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     s.textfontname = m_editor->font().family() == QFont(s.textfontname).family()
                          ? s.textfontname
@@ -620,10 +619,8 @@ void FrmInput::rememberUsedFile(const QString& path)
 void FrmInput::onTextChanged()
 {
     m_modified = true;
-    if (m_state.dataManagerOpen) {
-        m_reloadAction->setEnabled(true);
-        m_buttons[2]->setEnabled(true);
-    }
+    if (m_state.dataManagerOpen)
+        setReloadEnabled(true);
     m_gyoulabel->setText(QStringLiteral("Lines"));
     m_receiptlabel2->clear();
 }
@@ -655,7 +652,7 @@ bool FrmInput::FindNext()
     if (search.isEmpty())
         return false;
     const qsizetype at =
-        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().position());
+        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().selectionStart());
     if (at < 0) {
         m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
                           QStringLiteral("文字列が見当たりません。"),
@@ -674,8 +671,8 @@ void FrmInput::openFindDialog()
     if (!askTopmost())
         return;
     const std::optional<EditorDialogs::FindRequest> request = m_dialogs.findText(
-        this, pos() + QPoint(px(600), px(600)), m_editor->textCursor().selectedText(),
-        m_state.searchHistory, m_editor->font());
+        this, pos() + QPoint(twipsToPixels(600), twipsToPixels(600)),
+        m_editor->textCursor().selectedText(), m_state.searchHistory, m_editor->font());
     if (!request)
         return;
     m_state.searchString = request->text;
@@ -693,21 +690,45 @@ void FrmInput::openFindDialog()
         tell(QStringLiteral("日付の指定が間違っています。"));
         return;
     }
-    const QString line = FindDateLine(m_editor->editorText(), *st.year, *st.month, *st.day);
-    if (line.isEmpty()) {
+    if (!selectDateLine(*st.year, *st.month, *st.day))
         tell(QStringLiteral("データがありません。"));
-        return;
-    }
+}
+
+bool FrmInput::selectDateLine(double year, double month, double day)
+{
+    const QString line = FindDateLine(m_editor->editorText(), year, month, day);
+    if (line.isEmpty())
+        return false;
+    // The first place the line's text stands, which may be an earlier line of the same text.
     const qsizetype at = m_editor->toPlainText().indexOf(line);
     QTextCursor c = m_editor->textCursor();
     c.setPosition(int(at));
     c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(c);
+    return true;
+}
+
+void FrmInput::setReloadEnabled(bool enabled)
+{
+    m_reloadAction->setEnabled(enabled);
+    m_buttons[2]->setEnabled(enabled);
+}
+
+void FrmInput::openDataManager()
+{
+    if (m_dataManager)
+        m_dataManager->open();
+}
+
+void FrmInput::reloadData()
+{
+    if (m_dataManager)
+        m_dataManager->writeCommand(QStringLiteral("reload_click"));
 }
 
 void FrmInput::openSettings()
 {
-    if (!m_dialogs.editSettings(this, pos() + QPoint(px(600), 0), m_state.settings))
+    if (!m_dialogs.editSettings(this, pos() + QPoint(twipsToPixels(600), 0), m_state.settings))
         return;
     applyFrameColour();
     applyTextFont();
@@ -755,7 +776,7 @@ void FrmInput::openHelp()
         m_help =
             new FrmHelp(m_editor->font(), frameColour(m_state.settings.mainframecolor, palette()),
                         m_dialogs, this);
-    m_help->move(pos() + QPoint(px(210), px(600)));
+    m_help->move(pos() + QPoint(twipsToPixels(210), twipsToPixels(600)));
     m_help->show();
     m_help->raise();
 }
@@ -765,7 +786,7 @@ void FrmInput::openFormatCard()
     if (!m_formatCard)
         m_formatCard =
             new Syosikicard(frameColour(m_state.settings.mainframecolor, palette()), this);
-    m_formatCard->move(pos() + QPoint(px(1200), px(1200)));
+    m_formatCard->move(pos() + QPoint(twipsToPixels(1200), twipsToPixels(1200)));
     m_formatCard->show();
     m_formatCard->raise();
 }
@@ -810,8 +831,8 @@ void FrmInput::openKeywordEditor()
         return categoriesByAmount(m_state.results.itemTable);
     };
     const std::optional<QStringList> edited =
-        m_dialogs.editKeywords(this, pos() + QPoint(px(600), px(600)), m_state.settings.keywords,
-                               m_editor->font(), extract);
+        m_dialogs.editKeywords(this, pos() + QPoint(twipsToPixels(600), twipsToPixels(600)),
+                               m_state.settings.keywords, m_editor->font(), extract);
     if (!edited)
         return;
     m_state.settings.keywords = *edited;

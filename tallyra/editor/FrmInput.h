@@ -15,6 +15,7 @@ class QMenu;
 
 namespace tallyra {
 
+class DataManagerLink;
 class EditorDialogs;
 class ImageButton;
 class InputStrip;
@@ -42,8 +43,17 @@ public:
     bool SaveTextFileAs();
     void DropFile(const QString& path);
 
-    // Selects the next occurrence of the text searched last, after the caret.
+    // Selects the next occurrence of the text searched last, starting one
+    // character after the selection's start.
     bool FindNext();
+    // Selects the first date line on or after the given day (see FindDateLine);
+    // false when there is none.
+    bool selectDateLine(double year, double month, double day);
+
+    // The data manager the data commands go to; none until the program sets it.
+    void setDataManagerLink(DataManagerLink* link) { m_dataManager = link; }
+    // The reload command's menu entry and toolbar button.
+    void setReloadEnabled(bool enabled);
 
     // Opens the mouse input tool at the pointer on one of its pages.
     void OpenInputTool(const QString& page);
@@ -78,6 +88,8 @@ private:
     // Before a window of its own opens: a window kept above all others asks to stop being so.
     bool askTopmost();
     void openKeywordEditor();
+    void openDataManager();
+    void reloadData();
     void openFindDialog();
     void openSettings();
     void openHelp();
@@ -88,6 +100,7 @@ private:
 
     TallyraState& m_state;
     EditorDialogs& m_dialogs;
+    DataManagerLink* m_dataManager = nullptr;
     bool m_modified = false;
     bool m_dropped = false;
 

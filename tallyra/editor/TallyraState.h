@@ -23,7 +23,7 @@ struct TallyraState {
     TaxTotals taxTotals;
 
     QString currentFile = NewFile;
-    bool dataManagerOpen = false; // the data manager window comes later
+    bool dataManagerOpen = false; // from the data manager's load to its unload
     int currentView = 0;          // the data manager's page shown last; 0 the data list
 
     // The text searched last, shared by the find dialog and the data list,

@@ -1,0 +1,496 @@
+#include "FrmDataManager.h"
+
+#include "AddinPrograms.h"
+#include "DataFilter.h"
+#include "DataListModel.h"
+#include "DataManagerCommand.h"
+#include "EditorDialogs.h"
+#include "FilterPanel.h"
+#include "FrameColour.h"
+#include "FrmInput.h"
+#include "NameCheck.h"
+#include "PictureBox.h"
+#include "ReceiptEditor.h"
+#include "ReloadData.h"
+#include "SumTotals.h"
+#include "TallyraState.h"
+#include "TotalsListRows.h"
+#include "TextRules.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace tallyra {
+namespace {
+
+using text::pixelsToTwips;
+using text::twipsToPixels;
+
+constexpr QSize DefaultSize(640, 460);
+const QColor NameCheckYellow(0xFF, 0xFF, 0xE0); // &HE0FFFF
+
+// The part of a path after its last separator; "newfile" when there is none.
+QString filePart(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString name = slash < 0 ? QString() : path.mid(slash + 1);
+    return name.isEmpty() ? QStringLiteral("newfile") : name;
+}
+
+// Enter on the totals list opens the row, like a double-click.
+class TotalsListKeys : public QObject {
+public:
+    TotalsListKeys(QListWidget* list, std::function<void()> open)
+        : QObject(list), m_open(std::move(open))
+    {
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_open();
+        return true;
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+} // namespace
+
+FrmDataManager::FrmDataManager(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_editor(editor), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmDataManager"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+
+    const QFont textFont(m_state.settings.textfontname);
+    m_checkDsp->surface().setFontName(m_state.settings.textfontname);
+    m_totalsList->setFont(textFont);
+    m_state.dataManagerOpen = true;
+
+    const Settings& s = m_state.settings;
+    if (s.subwidth != 0 && s.subheight != 0)
+        setGeometry(
+            twipsToPixels(QRect(int(s.subleft), int(s.subtop), int(s.subwidth), int(s.subheight))));
+    else
+        resize(DefaultSize);
+    setWindowTitle(QStringLiteral("Tallyra - データ表示 - ") + filePart(m_state.currentFile));
+    ShowDataList();
+}
+
+FrmDataManager::~FrmDataManager() = default;
+
+void FrmDataManager::buildControls()
+{
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("TabStripmain"));
+    m_tabs->addTab(QStringLiteral("データリスト"));
+    m_tabs->addTab(QStringLiteral("店名・分類名リスト"));
+    m_tabs->addTab(QStringLiteral("集計"));
+    m_tabs->setDrawBase(false);
+    connect(m_tabs, &QTabBar::currentChanged, this, &FrmDataManager::onTabChanged);
+
+    m_base = new QFrame(this);
+    m_base->setObjectName(QStringLiteral("Base"));
+    m_base->setFrameShape(QFrame::StyledPanel);
+    m_base->setAutoFillBackground(true);
+    m_base->setBackgroundRole(QPalette::Button);
+
+    // The data list.
+    m_model = new DataListModel(this);
+    m_list = new QTreeView(m_base);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setModel(m_model);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true); // a million rows must not be measured one by one
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setSectionsClickable(true);
+    m_list->header()->setSortIndicatorShown(true);
+    m_list->header()->setStretchLastSection(false);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_model->sortByHeader(column);
+        QApplication::restoreOverrideCursor();
+        m_list->header()->setSortIndicator(column, m_model->sortOrder());
+    });
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { jumpToItem(index.row()); });
+
+    // The name check.
+    m_checkBase = new QFrame(m_base);
+    m_checkBase->setObjectName(QStringLiteral("Checkbase"));
+    m_checkBase->setAutoFillBackground(true);
+    m_checkPanel = new QFrame(m_checkBase);
+    m_checkPanel->setObjectName(QStringLiteral("Checkpanel"));
+    m_checkPanel->setAutoFillBackground(true);
+    QPalette yellow = m_checkPanel->palette();
+    yellow.setColor(QPalette::Window, NameCheckYellow);
+    m_checkPanel->setPalette(yellow);
+    m_checkDsp = new PictureBox(m_checkPanel);
+    m_checkDsp->setObjectName(QStringLiteral("checkDsp"));
+    m_checkDsp->surface().setBackColor(NameCheckYellow);
+    m_checkVS = new QScrollBar(Qt::Vertical, m_checkBase);
+    m_checkVS->setObjectName(QStringLiteral("CheckVS"));
+    m_checkHS = new QScrollBar(Qt::Horizontal, m_checkBase);
+    m_checkHS->setObjectName(QStringLiteral("CheckHS"));
+    for (QScrollBar* bar : {m_checkVS, m_checkHS}) {
+        bar->setRange(0, 0);
+        bar->setPageStep(39);
+    }
+    connect(m_checkVS, &QScrollBar::valueChanged, this,
+            [this](int v) { m_checkDsp->move(m_checkDsp->x(), -NameCheckScrollPixels * v); });
+    connect(m_checkHS, &QScrollBar::valueChanged, this,
+            [this](int v) { m_checkDsp->move(-NameCheckScrollPixels * v, m_checkDsp->y()); });
+
+    // The totals list.
+    m_totalsBase = new QFrame(m_base);
+    m_totalsBase->setObjectName(QStringLiteral("SyuukeiBase"));
+    m_totalsBase->setAutoFillBackground(true);
+    QPalette white = m_totalsBase->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_totalsBase->setPalette(white);
+    m_termLabel = new QLabel(QStringLiteral("(期間)"), m_totalsBase);
+    m_termLabel->setObjectName(QStringLiteral("Termlabel"));
+    m_termLabel->move(8, 6);
+    m_totalsList = new QListWidget(m_totalsBase);
+    m_totalsList->setObjectName(QStringLiteral("Syuukeilist"));
+    connect(m_totalsList, &QListWidget::itemDoubleClicked, this,
+            [this] { OpenReport(m_totalsList->currentRow()); });
+    new TotalsListKeys(m_totalsList, [this] { OpenReport(m_totalsList->currentRow()); });
+
+    m_cmdFilter = new QPushButton(QStringLiteral("フィルター"), this);
+    m_cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
+    m_cmdFilter->resize(80, 22);
+    connect(m_cmdFilter, &QPushButton::clicked, this, &FrmDataManager::openFilterPanel);
+    m_sumPrice = new QLineEdit(this);
+    m_sumPrice->setObjectName(QStringLiteral("SumPrice"));
+    m_sumPrice->setEnabled(false);
+    m_sumPrice->setAlignment(Qt::AlignRight);
+    m_sumPrice->setText(sumPriceText(0));
+    m_sumPrice->resize(220, 22);
+
+    m_filter = new FilterPanel(this);
+    m_filter->hide();
+    m_filter->setItemSource([this](FilterPanel::Condition c) { return filterItems(int(c)); });
+    connect(m_filter, &FilterPanel::monthTicked, this,
+            [this] { m_termLabel->setText(periodText(m_state.results.itemTable, u"～")); });
+    connect(m_filter, &FilterPanel::okPressed, this, &FrmDataManager::applyFilter);
+
+    m_commander = new QLineEdit(QStringLiteral("Commander"), this);
+    m_commander->setObjectName(QStringLiteral("Commander"));
+    m_commander->hide();
+    connect(m_commander, &QLineEdit::textChanged, this, &FrmDataManager::runCommand);
+}
+
+void FrmDataManager::writeCommand(const QString& command)
+{
+    m_commander->setText(command);
+}
+
+void FrmDataManager::runCommand(const QString& text)
+{
+    const std::optional<DataManagerCommand> command = parseDataManagerCommand(text);
+    if (!command)
+        return;
+    using Kind = DataManagerCommand::Kind;
+    switch (command->kind) {
+    case Kind::ShowDataList: ShowDataList(); break;
+    case Kind::ShowNameCheck: ShowNameCheck(); break;
+    case Kind::ShowTotalsList: ShowTotalsList(); break;
+    case Kind::Reload: ReloadData(); break;
+    case Kind::OpenReport: OpenReport(m_totalsList->currentRow()); break;
+    case Kind::SelectRow: m_totalsList->setCurrentRow(command->row); break;
+    }
+}
+
+void FrmDataManager::onTabChanged(int index)
+{
+    m_filter->hide();
+    switch (index) {
+    case 0: ShowDataList(); break;
+    case 1: ShowNameCheck(); break;
+    case 2: ShowTotalsList(); break;
+    default: break;
+    }
+    QApplication::processEvents();
+}
+
+void FrmDataManager::bringPageToFront(Page page)
+{
+    // The tab names the page on show, whichever way it was reached.
+    {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(int(page));
+    }
+    m_list->setVisible(page == Page::DataList);
+    m_checkBase->setVisible(page == Page::NameCheck);
+    m_totalsBase->setVisible(page == Page::TotalsList);
+    // The filter and the list sum belong to the data list.
+    m_cmdFilter->setVisible(page == Page::DataList);
+    m_sumPrice->setVisible(page == Page::DataList);
+    if (page != Page::DataList)
+        m_filter->hide();
+    // The name check's scroll bars take the focus on the list and name pages,
+    // the totals list only on its own page.
+    const bool namePages = page != Page::TotalsList;
+    m_checkVS->setFocusPolicy(namePages ? Qt::StrongFocus : Qt::NoFocus);
+    m_checkHS->setFocusPolicy(namePages ? Qt::StrongFocus : Qt::NoFocus);
+    m_totalsList->setFocusPolicy(namePages ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void FrmDataManager::ShowDataList()
+{
+    m_state.currentView = 0;
+    bringPageToFront(Page::DataList);
+    const ItemTable& table = m_state.results.itemTable;
+    // An empty table leaves the rows shown before on the list.
+    if (table.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model->showAllRows(table);
+    QApplication::restoreOverrideCursor();
+    m_sumPrice->setText(sumPriceText(m_model->sum()));
+    m_filter->untickAll();
+}
+
+void FrmDataManager::ShowNameCheck()
+{
+    m_state.currentView = 1;
+    bringPageToFront(Page::NameCheck);
+    const NameCheckPage page = BuildNameCheck(m_state.results.itemTable, m_state.totals);
+    drawing::PictureSurface& s = m_checkDsp->surface();
+    s.resize(pixelsToTwips(NameCheckWidthPixels), pixelsToTwips(page.heightPixels));
+    s.clear();
+    for (const QString& line : page.lines)
+        s.printLine({line});
+    m_checkDsp->updateFromSurface();
+    m_checkDsp->move(0, 0);
+    m_checkVS->setValue(0);
+    m_checkHS->setValue(0);
+    setNameCheckRanges();
+}
+
+void FrmDataManager::setNameCheckRanges()
+{
+    m_checkVS->setMaximum(nameCheckScrollRange(m_checkPanel->height(), m_checkDsp->height()));
+    m_checkHS->setMaximum(nameCheckScrollRange(m_checkPanel->width(), NameCheckWidthPixels));
+}
+
+void FrmDataManager::ShowTotalsList()
+{
+    m_state.currentView = 2;
+    bringPageToFront(Page::TotalsList);
+    const ItemTable& table = m_state.results.itemTable;
+    m_termLabel->setText(table.isEmpty() ? QStringLiteral("(期間)") : periodText(table, u" ～ "));
+    m_termLabel->adjustSize();
+    m_addins = listAddins(m_state.programFolder,
+                          QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    m_totalsList->clear();
+    m_totalsList->addItems(totalsListRows(m_addins));
+    m_totalsList->setFocus();
+}
+
+void FrmDataManager::ReloadData()
+{
+    // A reload asked for while one runs (a key held down) waits for none.
+    if (m_reloading)
+        return;
+    m_reloading = true;
+    m_editor.setReloadEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReloadOutcome outcome = tallyra::ReloadData(m_state, m_editor.editor()->editorText());
+    QApplication::restoreOverrideCursor();
+    if (!outcome.parse.complete)
+        tell(outcome.parse.message);
+    if (const QString failure = outcome.writeFailureMessage(); !failure.isEmpty())
+        tell(failure);
+    writeCommand(QString());
+    writeCommand(pageCommand(m_state.currentView).toString());
+    m_reloading = false;
+}
+
+void FrmDataManager::OpenReport(int row)
+{
+    if (m_state.results.itemTable.isEmpty())
+        return;
+    if (row >= FirstAddinRow) {
+        // "(なし)" stands for no program.
+        if (m_addins.isEmpty() || row - FirstAddinRow >= m_addins.size())
+            return;
+        const AddinStart start = startAddin(m_state.programFolder, m_addins[row - FirstAddinRow]);
+        if (!start.started)
+            tell(start.message);
+        return;
+    }
+    if (isReportRow(row))
+        Q_EMIT reportRequested(row);
+}
+
+void FrmDataManager::jumpToItem(int line)
+{
+    const QString dateCell = m_model->cell(line, ListDate);
+    const QString item = m_model->cell(line, ListItem);
+    m_editor.show();
+    m_editor.raise();
+    m_editor.activateWindow();
+    const std::optional<WantedDate> wanted = readWantedDate(dateCell);
+    if (!wanted) {
+        tell(QStringLiteral("日付の指定が間違っています。"));
+        close();
+        return;
+    }
+    if (!m_editor.selectDateLine(wanted->year, wanted->month, wanted->day)) {
+        tell(QStringLiteral("データがありません。"));
+        close();
+        return;
+    }
+    m_state.searchString = item;
+    m_editor.FindNext();
+}
+
+void FrmDataManager::openFilterPanel()
+{
+    m_filter->move(width() - m_filter->width(), m_cmdFilter->y() + m_cmdFilter->height());
+    m_filter->raise();
+    m_filter->show();
+}
+
+QStringList FrmDataManager::filterItems(int condition)
+{
+    const ItemTable& table = m_state.results.itemTable;
+    switch (FilterPanel::Condition(condition)) {
+    case FilterPanel::Store:
+        ListStores(table, m_state.totals);
+        return m_state.totals.StoreList.mid(1);
+    case FilterPanel::Month: return monthItems(table);
+    case FilterPanel::Category: {
+        SumByCategory(table, m_state.totals);
+        QStringList names;
+        for (const KeyTotal& c : m_state.totals.CategoryTotals) {
+            const QString name = c.key.isEmpty() ? QString::fromUtf16(UncategorisedItem) : c.key;
+            if (!names.contains(name))
+                names << name;
+        }
+        return names;
+    }
+    default: return {};
+    }
+}
+
+void FrmDataManager::applyFilter()
+{
+    m_filter->dropUnchosen();
+    FilterConditions conditions = m_filter->conditions();
+    if (m_filter->isTicked(FilterPanel::Date)) {
+        const QString typed = m_filter->dateText();
+        if (text::trimSpaces(typed).isEmpty()) {
+            m_filter->setTicked(FilterPanel::Date, false);
+        } else if (const auto wanted = readWantedDate(typed)) {
+            conditions.date = wanted->tableText();
+        } else {
+            tell(QStringLiteral("日付の指定が間違っています。"));
+            close();
+            return;
+        }
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ItemTable& table = m_state.results.itemTable;
+    m_model->showRows(table, FilterRows(table, conditions));
+    QApplication::restoreOverrideCursor();
+    m_filter->hide();
+    m_sumPrice->setText(sumPriceText(m_model->sum()));
+}
+
+void FrmDataManager::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const int sw = width(), sh = height();
+    m_tabs->setGeometry(6, 6, sw - 5, m_tabs->sizeHint().height());
+    m_base->setGeometry(7, 29, sw - 8, sh - 32);
+    for (QWidget* page : {static_cast<QWidget*>(m_checkBase), static_cast<QWidget*>(m_totalsBase),
+                          static_cast<QWidget*>(m_list)})
+        page->setGeometry(4, 0, sw - 16, sh - 32);
+    m_totalsList->setGeometry(4, 28, sw - 26, sh - 68);
+    const int cw = m_checkBase->width(), ch = m_checkBase->height();
+    m_checkPanel->setGeometry(-1, -1, cw - 22, ch - 16);
+    m_checkVS->setGeometry(cw - 24, -1, 17, ch - 16);
+    m_checkHS->setGeometry(-1, ch - 18, cw - 22, 17);
+    m_cmdFilter->move(sw - m_cmdFilter->width(), 4);
+    m_sumPrice->move(m_cmdFilter->x() - m_sumPrice->width() - 4, 4);
+    m_checkDsp->move(0, 0);
+    m_checkVS->setValue(0);
+    m_checkHS->setValue(0);
+    setNameCheckRanges();
+}
+
+void FrmDataManager::closeEvent(QCloseEvent* event)
+{
+    setWindowState(Qt::WindowNoState);
+    m_state.dataManagerOpen = false;
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    Settings& s = m_state.settings;
+    s.subleft = pixelsToTwips(g.left());
+    s.subtop = pixelsToTwips(g.top());
+    s.subwidth = pixelsToTwips(g.width());
+    s.subheight = pixelsToTwips(g.height());
+    event->accept();
+}
+
+QMessageBox::StandardButton FrmDataManager::tell(const QString& text)
+{
+    return m_dialogs.message(this, QMessageBox::Information, QStringLiteral("Tallyra"), text,
+                             QMessageBox::Ok);
+}
+
+DataManagerLauncher::~DataManagerLauncher()
+{
+    delete m_window;
+}
+
+void DataManagerLauncher::open()
+{
+    if (!m_window)
+        m_window = new FrmDataManager(m_state, m_editor, m_dialogs);
+    QPalette p = m_window->palette();
+    p.setColor(QPalette::Window, frameColour(m_state.settings.mainframecolor, p));
+    m_window->setPalette(p);
+    m_window->show();
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->writeCommand(QStringLiteral("reload_click"));
+}
+
+void DataManagerLauncher::writeCommand(const QString& command)
+{
+    if (m_window)
+        m_window->writeCommand(command);
+}
+
+} // namespace tallyra

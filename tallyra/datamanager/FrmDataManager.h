@@ -1,0 +1,122 @@
+#pragma once
+
+#include "DataManagerLink.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QTreeView;
+
+namespace tallyra {
+
+class DataListModel;
+class EditorDialogs;
+class FilterPanel;
+class FrmInput;
+class PictureBox;
+struct TallyraState;
+
+// The data manager: the item rows as a sortable list, the store and category
+// names for spotting variants, and the totals reports with the add-ins. The
+// editor drives it through command texts written into `Commander`.
+class FrmDataManager : public QWidget {
+    Q_OBJECT
+public:
+    FrmDataManager(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs,
+                   QWidget* parent = nullptr);
+    ~FrmDataManager() override;
+
+    // Writes a text into Commander, which runs the command it names at once.
+    void writeCommand(const QString& command);
+
+    void ShowDataList();
+    void ShowNameCheck();
+    void ShowTotalsList();
+    // Parses the editor text, runs the tax pass, writes receipt.dat and shows
+    // the page shown last again.
+    void ReloadData();
+    // A double-click on row `row` of the totals list.
+    void OpenReport(int row);
+    // A double-click on line `line` of the data list: the item in the editor.
+    void jumpToItem(int line);
+    void applyFilter();
+
+    DataListModel& dataList() { return *m_model; }
+    // The add-in names of the totals list, as last listed.
+    const QStringList& addins() const { return m_addins; }
+
+Q_SIGNALS:
+    // A report row was opened; the totals window draws it.
+    void reportRequested(int report);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Page { DataList, NameCheck, TotalsList };
+
+    void buildControls();
+    void runCommand(const QString& text);
+    void onTabChanged(int index);
+    void bringPageToFront(Page page);
+    void setNameCheckRanges();
+    void openFilterPanel();
+    QStringList filterItems(int condition);
+    QMessageBox::StandardButton tell(const QString& text);
+
+    TallyraState& m_state;
+    FrmInput& m_editor;
+    EditorDialogs& m_dialogs;
+    bool m_reloading = false;
+    QStringList m_addins;
+
+    QTabBar* m_tabs = nullptr;
+    QFrame* m_base = nullptr;
+    QTreeView* m_list = nullptr;
+    DataListModel* m_model = nullptr;
+    QFrame* m_checkBase = nullptr;
+    QFrame* m_checkPanel = nullptr;
+    PictureBox* m_checkDsp = nullptr;
+    QScrollBar* m_checkVS = nullptr;
+    QScrollBar* m_checkHS = nullptr;
+    QFrame* m_totalsBase = nullptr;
+    QLabel* m_termLabel = nullptr;
+    QListWidget* m_totalsList = nullptr;
+    QPushButton* m_cmdFilter = nullptr;
+    QLineEdit* m_sumPrice = nullptr;
+    FilterPanel* m_filter = nullptr;
+    QLineEdit* m_commander = nullptr;
+};
+
+// Opens the data manager for the editor, creating it on first use, and
+// passes the editor's commands on while it is open.
+class DataManagerLauncher : public DataManagerLink {
+public:
+    DataManagerLauncher(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs)
+        : m_state(state), m_editor(editor), m_dialogs(dialogs)
+    {
+    }
+    ~DataManagerLauncher() override;
+
+    void open() override;
+    void writeCommand(const QString& command) override;
+    FrmDataManager* window() const { return m_window; }
+
+private:
+    TallyraState& m_state;
+    FrmInput& m_editor;
+    EditorDialogs& m_dialogs;
+    QPointer<FrmDataManager> m_window;
+};
+
+} // namespace tallyra

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "TallyraState.h"
+
+#include <QString>
+
+namespace tallyra {
+
+struct ReloadOutcome {
+    ParseOutcome parse;
+    bool wroteExport = false; // false for a text without items: the old file stays
+    text::TextWriteResult write;
+    // The message for a receipt.dat that could not be written; empty otherwise.
+    QString writeFailureMessage() const;
+};
+
+// The path of receipt.dat in the program folder.
+QString exportFilePath(const TallyraState& state);
+
+// Parses the whole editor text the way every command does, runs the tax pass
+// and writes receipt.dat for the add-ins.
+ReloadOutcome ReloadData(TallyraState& state, const QString& editorText);
+
+} // namespace tallyra
