@@ -1,0 +1,113 @@
+// The add-in list and launch, and the reload that writes receipt.dat.
+
+#include "AddinPrograms.h"
+#include "ReloadData.h"
+#include "TotalsListRows.h"
+
+#include "DataManagerFixture.h"
+#include "PrintQt.h"
+#include "TaxSettings.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace tallyra;
+using tallyra::test::readBytes;
+using tallyra::test::sixRows;
+using tallyra::test::writeBytes;
+
+namespace {
+
+void writeProgram(const QString& path, const QByteArray& script = "#!/bin/sh\n")
+{
+    writeBytes(path, script);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+TEST(Addins, EveryOtherExecutableOfTheFolderByName)
+{
+    QTemporaryDir dir;
+    writeProgram(dir.filePath("Tallyra"));
+    EXPECT_TRUE(listAddins(dir.path(), "Tallyra").isEmpty());
+    EXPECT_EQ(totalsListRows({}).mid(14),
+              QStringList({QString(), QStringLiteral("-アドイン ---------------------------"),
+                           QStringLiteral("(なし)")}));
+
+    writeProgram(dir.filePath("Prodigo"));
+    writeProgram(dir.filePath("Cyclora"));
+    writeProgram(dir.filePath("TALLYRA")); // Tallyra under another case is still Tallyra
+    writeBytes(dir.filePath("receipt.dat"), "x\r\n");
+    writeBytes(dir.filePath("receipt.ini"), "x\r\n");
+    QDir(dir.path()).mkdir("plugins");
+    const QStringList addins = listAddins(dir.path(), "Tallyra");
+    EXPECT_EQ(addins, QStringList({"Cyclora", "Prodigo"}));
+    const QStringList rows = totalsListRows(addins);
+    EXPECT_EQ(rows.size(), FirstAddinRow + 2);
+    EXPECT_EQ(rows[FirstAddinRow], "Cyclora");
+    EXPECT_EQ(rows[13], QStringLiteral("明細支出高額ＴＯＰ２０"));
+}
+
+TEST(Addins, StartsTheProgramWithTheDataFileAsOneArgument)
+{
+    QTemporaryDir parent;
+    // A folder name with a space and a shell character: the argument must arrive whole and as it
+    // is.
+    const QString folder = parent.filePath("program folder $HOME");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeProgram(QDir(folder).filePath("Echo"),
+                 "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/args.tmp\"\n"
+                 "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+    const AddinStart start = startAddin(folder, "Echo");
+    ASSERT_TRUE(start.started) << qPrintable(start.message);
+    const QString argsFile = QDir(folder).filePath("args.txt");
+    for (int i = 0; i < 100 && !QFile::exists(argsFile); ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(QString::fromUtf8(readBytes(argsFile)),
+              QStringLiteral("1|") + QDir(folder).filePath("receipt.dat"));
+}
+
+TEST(Addins, AProgramThatIsGoneIsReportedNotStarted)
+{
+    QTemporaryDir dir;
+    const AddinStart start = startAddin(dir.path(), "Prodigo");
+    EXPECT_FALSE(start.started);
+    EXPECT_TRUE(start.message.contains(dir.filePath("Prodigo")));
+}
+
+TEST(Reload, WritesReceiptDatAndLeavesItForATextWithoutItems)
+{
+    QTemporaryDir dir;
+    TallyraState state;
+    state.programFolder = dir.path();
+    state.settings = tallyra::test::taxSettings(10);
+    ReloadOutcome outcome = ReloadData(state, sixRows());
+    EXPECT_TRUE(outcome.parse.complete);
+    EXPECT_TRUE(outcome.wroteExport);
+    EXPECT_TRUE(outcome.writeFailureMessage().isEmpty());
+    EXPECT_EQ(state.results.itemTable.rowCount(), 6);
+    EXPECT_EQ(state.taxTotals.afterTax, 2400 + 240);
+    const QByteArray written = readBytes(exportFilePath(state));
+    EXPECT_EQ(written.count("\r\n"), 7); // six rows and the closing line end
+
+    outcome = ReloadData(state, QStringLiteral("店A\r\n2026/3/1\r\n"));
+    EXPECT_FALSE(outcome.wroteExport);
+    EXPECT_EQ(state.results.itemTable.rowCount(), 0);
+    EXPECT_EQ(readBytes(exportFilePath(state)), written);
+}
+
+TEST(Reload, AFailedWriteSaysWhichFile)
+{
+    QTemporaryDir dir;
+    TallyraState state;
+    state.programFolder = dir.filePath("gone"); // no such folder
+    const ReloadOutcome outcome = ReloadData(state, sixRows());
+    EXPECT_TRUE(outcome.writeFailureMessage().startsWith(
+        QStringLiteral("receipt.datファイルの作成に失敗しました。")));
+}
+
+} // namespace
