@@ -3,6 +3,7 @@
 #include "AddinPrograms.h"
 #include "DataFilter.h"
 #include "DataListModel.h"
+#include "DataRowFormat.h"
 #include "DataManagerCommand.h"
 #include "EditorDialogs.h"
 #include "FilterPanel.h"
@@ -108,6 +109,7 @@ void FrmDataManager::buildControls()
     m_tabs->addTab(QStringLiteral("店名・分類名リスト"));
     m_tabs->addTab(QStringLiteral("集計"));
     m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
     connect(m_tabs, &QTabBar::currentChanged, this, &FrmDataManager::onTabChanged);
 
     m_base = new QFrame(this);
@@ -129,7 +131,9 @@ void FrmDataManager::buildControls()
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setSortIndicatorShown(true);
+    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // unsorted until a click
     m_list->header()->setStretchLastSection(false);
+    setListColumnWidths();
     connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_model->sortByHeader(column);
@@ -203,6 +207,18 @@ void FrmDataManager::buildControls()
     m_commander->setObjectName(QStringLiteral("Commander"));
     m_commander->hide();
     connect(m_commander, &QLineEdit::textChanged, this, &FrmDataManager::runCommand);
+}
+
+void FrmDataManager::setListColumnWidths()
+{
+    // Wide enough for the usual texts; sizing to the contents would measure every row.
+    const QFontMetrics m(m_list->font());
+    const int pad = 16;
+    const char16_t* samples[DataListColumnCount] = {
+        u"スーパーマーケット", u"2026/12/31 (月)", u"00:00",
+        u"トイレットペーパー", u"日用品日用品",    u"000,000"};
+    for (int c = 0; c < DataListColumnCount; ++c)
+        m_list->setColumnWidth(c, m.horizontalAdvance(QString::fromUtf16(samples[c])) + pad);
 }
 
 void FrmDataManager::writeCommand(const QString& command)

@@ -66,6 +66,7 @@ private:
     enum class Page { DataList, NameCheck, TotalsList };
 
     void buildControls();
+    void setListColumnWidths();
     void runCommand(const QString& text);
     void onTabChanged(int index);
     void bringPageToFront(Page page);
