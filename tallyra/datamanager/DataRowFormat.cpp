@@ -6,48 +6,12 @@
 namespace tallyra {
 namespace {
 
-// A whole number of up to six digits; anything else is no number.
-std::optional<int> wholeNumber(QStringView s)
-{
-    if (s.isEmpty() || s.size() > 6)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : s) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
 QString twoDigits(int value)
 {
     return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
 }
 
 } // namespace
-
-std::optional<DateParts> dateParts(QStringView dateText)
-{
-    const qsizetype first = dateText.indexOf(u'/');
-    const qsizetype second = first < 0 ? -1 : dateText.indexOf(u'/', first + 1);
-    if (second < 0)
-        return std::nullopt;
-    const auto y = wholeNumber(dateText.left(first));
-    const auto m = wholeNumber(dateText.mid(first + 1, second - first - 1));
-    const auto d = wholeNumber(dateText.mid(second + 1));
-    if (!y || !m || !d)
-        return std::nullopt;
-    return DateParts{*y, *m, *d, QDate(*y, *m, *d)};
-}
-
-std::optional<int> timeHour(QStringView timeText)
-{
-    const qsizetype colon = timeText.indexOf(u':');
-    if (colon < 0 || !wholeNumber(timeText.mid(colon + 1)))
-        return std::nullopt;
-    return wholeNumber(timeText.left(colon));
-}
 
 QString formatListDate(QStringView dateText)
 {
@@ -63,12 +27,10 @@ QString formatListDate(QStringView dateText)
 
 QString formatListTime(QStringView timeText)
 {
-    const qsizetype colon = timeText.indexOf(u':');
-    const auto hour = colon < 0 ? std::nullopt : wholeNumber(timeText.left(colon));
-    const auto minute = colon < 0 ? std::nullopt : wholeNumber(timeText.mid(colon + 1));
-    if (!hour || !minute)
+    const auto parts = timeParts(timeText);
+    if (!parts)
         return timeText.toString();
-    return twoDigits(*hour) + u':' + twoDigits(*minute);
+    return twoDigits(parts->first) + u':' + twoDigits(parts->second);
 }
 
 std::array<QString, DataListColumnCount> FormatDataRow(const ItemTable& table, int row)

@@ -9,6 +9,7 @@
 #include "FilterPanel.h"
 #include "FrameColour.h"
 #include "FrmInput.h"
+#include "FrmSyuukeiDsp.h"
 #include "NameCheck.h"
 #include "PictureBox.h"
 #include "ReceiptEditor.h"
@@ -361,8 +362,13 @@ void FrmDataManager::OpenReport(int row)
             tell(start.message);
         return;
     }
-    if (isReportRow(row))
-        Q_EMIT reportRequested(row);
+    if (!isReportRow(row))
+        return;
+    // One totals window, kept until the user closes it; each report redraws it.
+    // It belongs to the editor, which outlives every window, not to this one.
+    if (!m_totalsWindow)
+        m_totalsWindow = new FrmSyuukeiDsp(m_state, m_dialogs, &m_editor);
+    m_totalsWindow->showReport(row, m_base->palette().color(QPalette::Button));
 }
 
 void FrmDataManager::jumpToItem(int line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataManagerLink.h"
+#include "FrmSyuukeiDsp.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -51,12 +52,10 @@ public:
     void applyFilter();
 
     DataListModel& dataList() { return *m_model; }
+    // The totals window of the report opened last; none before the first or once closed.
+    FrmSyuukeiDsp* totalsWindow() const { return m_totalsWindow; }
     // The add-in names of the totals list, as last listed.
     const QStringList& addins() const { return m_addins; }
-
-Q_SIGNALS:
-    // A report row was opened; the totals window draws it.
-    void reportRequested(int report);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +96,7 @@ private:
     QLineEdit* m_sumPrice = nullptr;
     FilterPanel* m_filter = nullptr;
     QLineEdit* m_commander = nullptr;
+    QPointer<FrmSyuukeiDsp> m_totalsWindow;
 };
 
 // Opens the data manager for the editor, creating it on first use, and

@@ -1,0 +1,61 @@
+#include "DrawReport.h"
+
+#include "OverallReports.h"
+#include "RankingReports.h"
+#include "ReportCanvas.h"
+#include "ShareReports.h"
+#include "SumTotals.h"
+#include "TimeAxisGraph.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallyra {
+
+bool isTimeAxisGraph(int report)
+{
+    return report >= DailySpendingGraph && report <= HourlyReceiptGraph;
+}
+
+QSize reportWindowTwips(int report)
+{
+    return isTimeAxisGraph(report) ? QSize(8000, 5700) : QSize(5200, 7200);
+}
+
+ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
+                         drawing::PictureSurface& graph, drawing::PictureSurface& axis,
+                         ReportLayout& layout)
+{
+    // Opening a report on no data does nothing.
+    if (input.table.isEmpty())
+        return {};
+    Totals& totals = input.totals;
+    // No day has a positive sum: the first one stands for the top day.
+    totals.MaxDateIndex = 0;
+    SumByDate(input.table, totals);
+    SumByCategory(input.table, totals);
+    ListStores(input.table, totals);
+
+    ReportCanvas canvas{graph, axis, frameTwips, layout};
+    ReportOutcome outcome;
+    switch (report) {
+    case ReceiptReport: outcome = drawReceiptReport(input, canvas); break;
+    case SpendingReport: outcome = drawSpendingReport(input, canvas); break;
+    case StoreRankingReport: outcome = drawStoreRanking(input, canvas); break;
+    case StoreShareReport: outcome = drawStoreShare(input, canvas); break;
+    case DailySpendingGraph:
+    case DailyReceiptGraph:
+    case HourlySpendingGraph:
+    case HourlyReceiptGraph: outcome = drawTimeAxisGraph(report, input, canvas); break;
+    case CategoryRankingReport: outcome = drawCategoryRanking(input, canvas); break;
+    case CategoryShareReport: outcome = drawCategoryShare(input, canvas); break;
+    case CategoryStoreReport: outcome = drawCategoryStores(input, canvas); break;
+    case TopItemsReport: outcome = drawTopItems(input, canvas); break;
+    default: return {}; // an empty row of the list
+    }
+    const int overhang = graph.heightTwips() - frameTwips.height();
+    layout.vScrollMax = std::max(0, static_cast<int>(std::lround(overhang / 15.0)));
+    return outcome;
+}
+
+} // namespace tallyra

@@ -1,0 +1,72 @@
+#pragma once
+// The twelve totals reports, drawn into picture surfaces. The totals window
+// shows the surfaces; everything here works without a window.
+
+#include "ItemTable.h"
+#include "PictureSurface.h"
+#include "Totals.h"
+
+#include <QSize>
+#include <QString>
+
+namespace tallyra {
+
+// Everything a report reads. The report rebuilds the totals tables it needs.
+struct ReportInput {
+    const ItemTable& table;
+    int receiptCount = 0; // store lines accepted by the last parse
+    double afterTax = 0;  // the after-tax total of the tax pass
+    Totals& totals;
+    QString fontName; // the text font setting; empty keeps the surfaces' font
+};
+
+// Report numbers are the rows of the totals list; rows 2 and 12 are empty.
+enum ReportKind {
+    ReceiptReport = 0,
+    SpendingReport = 1,
+    StoreRankingReport = 3,
+    StoreShareReport = 4,
+    DailySpendingGraph = 5,
+    DailyReceiptGraph = 6,
+    HourlySpendingGraph = 7,
+    HourlyReceiptGraph = 8,
+    CategoryRankingReport = 9,
+    CategoryShareReport = 10,
+    CategoryStoreReport = 11,
+    TopItemsReport = 13,
+};
+
+bool isTimeAxisGraph(int report);
+
+// The totals window's outer size for a report, in twips: 8000 x 5700 for the
+// time-axis graphs, otherwise 5200 x 7200.
+QSize reportWindowTwips(int report);
+
+// How the window must show the drawing.
+struct ReportLayout {
+    bool vScroll = false; // which to show
+    bool hScroll = false;
+    bool axisPanel = false;
+    // (drawing height - frame height) / 15 rounded, never negative.
+    int vScrollMax = 0;
+    // Time-axis graphs: (width - frame width) / 15 rounded when positive;
+    // -1 otherwise, which keeps the scroll bar's previous maximum.
+    int hScrollMax = -1;
+};
+
+struct ReportOutcome {
+    bool complete = true;
+    // "読み込みエラーです。" when the report stopped on a failing step and its
+    // rule shows that; empty otherwise (also when it stopped silently).
+    QString message;
+};
+
+// Draws report `report` into `graph` and, for the time-axis graphs, into
+// `axis` (the axis panel, 900 twips wide, standing 300 twips lower than
+// `graph`), given the size of the window's drawing frame in twips. Sets the
+// surfaces' sizes itself. What was drawn before a failing step stays.
+ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
+                         drawing::PictureSurface& graph, drawing::PictureSurface& axis,
+                         ReportLayout& layout);
+
+} // namespace tallyra

@@ -1,0 +1,37 @@
+#pragma once
+// The shadowed pies of the share reports and the category-rate pie.
+
+#include "PictureSurface.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+#include <vector>
+
+namespace tallyra {
+
+// Fills the sector of the ellipse in `box` (device pixels, right and bottom
+// as the box edges) that runs clockwise from the ray through `from` to the ray
+// through `to`, in the surface's fill colour; `sweep` is its angle in radians.
+// Pixel-rounded end points of a very thin sector can land on the start ray,
+// which the sector call would take for the whole ellipse: a sector of less
+// than half a turn on one ray is left out instead, and none is drawn for a
+// sweep of 0 or less.
+void drawSector(drawing::PictureSurface& surface, const QRect& box, QPoint from, QPoint to,
+                double sweep);
+
+struct PieSlice {
+    double value = 0;
+    QColor shadow;
+    QColor face;
+};
+
+// A grey disc, then the slices clockwise from twelve o'clock as shares of
+// `total`, each a face with a shadow 2 pixels right and below, then the slice
+// numbers 1, 2, ... outside the sectors. Drawn for the surface's width, around
+// (width / 2, 5100) twips. Slices of 0 or less take no room; when the values
+// fall short of the total the pie stays open, the rest showing grey.
+void PieChart(drawing::PictureSurface& graph, const std::vector<PieSlice>& slices, double total);
+
+} // namespace tallyra

@@ -1,0 +1,155 @@
+// The totals window: placement, scroll ranges, the scroll limit, Esc and copy.
+
+#include "FrmDataManager.h"
+#include "FrmInput.h"
+#include "FrmSyuukeiDsp.h"
+#include "PictureBox.h"
+#include "ReceiptEditor.h"
+#include "TallyraState.h"
+#include "TotalsWindowRules.h"
+#include "Twips.h"
+
+#include "DataManagerFixture.h"
+#include "PrintQt.h"
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallyra;
+using tallyra::test::receiptLines;
+using tallyra::test::ScriptedDialogs;
+using tallyra::test::sixRows;
+
+namespace {
+
+TEST(TotalsWindowRules, RangesFollowTheReportKind)
+{
+    const QSize frame(7000, 6000);
+    const struct {
+        const char* name;
+        int report, days;
+        QSize graph;
+        TotalsWindowRanges expected;
+    } cases[] = {
+        {"dates fit: the frame's width", 5, 31, {4740, 6000}, {7000, 0, -1}},
+        {"dates wider than the frame", 6, 100, {13020, 6000}, {13020, 0, 401}},
+        {"hours wider than the frame", 7, 1, {7650, 6000}, {7650, 0, 43}},
+        {"hours in a wide frame", 8, 1, {8000, 6000}, {8000, 0, 0}},
+        {"a tall text report", 3, 5, {5200, 9000}, {-1, 200, -1}},
+        {"a short text report", 1, 5, {4500, 5080}, {-1, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        const TotalsWindowRanges r = totalsWindowRanges(c.report, c.days, c.graph,
+                                                        c.report == 8 ? QSize(8000, 6000) : frame);
+        EXPECT_EQ(r.graphWidthTwips, c.expected.graphWidthTwips) << c.name;
+        EXPECT_EQ(r.vScrollMax, c.expected.vScrollMax) << c.name;
+        EXPECT_EQ(r.hScrollMax, c.expected.hScrollMax) << c.name;
+    }
+}
+
+class FrmSyuukeiDspTest : public ::testing::Test {
+protected:
+    FrmSyuukeiDspTest()
+    {
+        state.programFolder = dir.path();
+        state.currentFile = dir.filePath("家計簿.txt");
+        state.settings.textfontname = QStringLiteral("IPAGothic");
+        editor.setDataManagerLink(&launcher);
+    }
+    FrmSyuukeiDsp& openReport(const QString& text, int report)
+    {
+        editor.editor()->setEditorText(text);
+        launcher.open();
+        launcher.window()->OpenReport(report);
+        FrmSyuukeiDsp* window = launcher.window()->totalsWindow();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    QScrollBar* bar(FrmSyuukeiDsp& w, const char* name)
+    {
+        return w.findChild<QScrollBar*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir dir;
+    TallyraState state;
+    ScriptedDialogs dialogs;
+    FrmInput editor{state, dialogs};
+    DataManagerLauncher launcher{state, editor, dialogs};
+};
+
+TEST_F(FrmSyuukeiDspTest, ATextReportScrollsDownOnly)
+{
+    FrmSyuukeiDsp& window = openReport(sixRows(), 3);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("店名別支出額ランキング - 家計簿.txt"));
+    EXPECT_EQ(window.reportKind(), 3);
+    EXPECT_EQ(window.geometry(), text::twipsToPixels(QRect(1500, 300, 5200, 7200)));
+    EXPECT_FALSE(bar(window, "VScroll1")->isHidden());
+    EXPECT_TRUE(bar(window, "HScroll1")->isHidden());
+    EXPECT_TRUE(window.axisPanel().isHidden());
+    // Another report redraws the same window.
+    launcher.window()->OpenReport(1);
+    EXPECT_EQ(launcher.window()->totalsWindow(), &window);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("支出額総合レポート - 家計簿.txt"));
+    EXPECT_EQ(bar(window, "VScroll1")->maximum(), 0);
+}
+
+TEST_F(FrmSyuukeiDspTest, PerDateGraphScrollsSidewaysUpToItsLimit)
+{
+    // Six years of days: far wider than the window shows.
+    FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2020/1/1", u"9:00", u"a \\100", u"",
+                                                     u"店", u"2026/1/1", u"9:00", u"b \\200"}),
+                                       5);
+    QScrollBar* h = bar(window, "HScroll1");
+    EXPECT_FALSE(h->isHidden());
+    EXPECT_FALSE(window.axisPanel().isHidden());
+    EXPECT_GT(h->maximum(), MaxHorizontalScroll);
+    h->setValue(100);
+    EXPECT_EQ(window.graph().x(), -100);
+    h->setValue(MaxHorizontalScroll + 1);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("このプログラムの許容範囲を超えています。")});
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_EQ(window.graph().x(), 0);
+}
+
+TEST_F(FrmSyuukeiDspTest, AResizeKeepsTheDrawingAndWorksTheRangeOutAgain)
+{
+    FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2026/1/1", u"9:00", u"a \\100", u"",
+                                                     u"店", u"2026/3/31", u"9:00", u"b \\200"}),
+                                       6);
+    const QImage before = window.graph().surface().image();
+    const int range = bar(window, "HScroll1")->maximum();
+    EXPECT_GT(range, 0);
+    window.resize(window.width() + 150, window.height());
+    EXPECT_EQ(bar(window, "HScroll1")->maximum(), range - 150);
+    EXPECT_EQ(window.graph().surface().image(), before);
+}
+
+TEST_F(FrmSyuukeiDspTest, EscClosesAndCopyTakesTheWholeDrawing)
+{
+    FrmSyuukeiDsp& window = openReport(sixRows(), 3);
+    bar(window, "VScroll1")->setValue(bar(window, "VScroll1")->maximum());
+    window.copyDrawing();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), window.graph().surface().image().size());
+    QPointer<FrmSyuukeiDsp> alive(&window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FrmSyuukeiDspTest, NothingOpensWithoutRowsOrOnEmptyRows)
+{
+    editor.editor()->setEditorText(sixRows());
+    launcher.open();
+    for (const int row : {2, 12, 14, 15})
+        launcher.window()->OpenReport(row);
+    EXPECT_EQ(launcher.window()->totalsWindow(), nullptr);
+}
+
+} // namespace
