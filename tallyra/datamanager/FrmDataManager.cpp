@@ -16,6 +16,7 @@
 #include "ReloadData.h"
 #include "SumTotals.h"
 #include "TallyraState.h"
+#include "TextFileNames.h"
 #include "TotalsListRows.h"
 #include "TextRules.h"
 #include "Twips.h"
@@ -43,14 +44,6 @@ using text::twipsToPixels;
 
 constexpr QSize DefaultSize(640, 460);
 const QColor NameCheckYellow(0xFF, 0xFF, 0xE0); // &HE0FFFF
-
-// The part of a path after its last separator; "newfile" when there is none.
-QString filePart(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString name = slash < 0 ? QString() : path.mid(slash + 1);
-    return name.isEmpty() ? QStringLiteral("newfile") : name;
-}
 
 // Enter on the totals list opens the row, like a double-click.
 class TotalsListKeys : public QObject {
@@ -96,7 +89,8 @@ FrmDataManager::FrmDataManager(TallyraState& state, FrmInput& editor, EditorDial
             twipsToPixels(QRect(int(s.subleft), int(s.subtop), int(s.subwidth), int(s.subheight))));
     else
         resize(DefaultSize);
-    setWindowTitle(QStringLiteral("Tallyra - データ表示 - ") + filePart(m_state.currentFile));
+    setWindowTitle(QStringLiteral("Tallyra - データ表示 - ") +
+                   captionFileName(m_state.currentFile));
     ShowDataList();
 }
 

@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "ReportRules.h"
 #include "TallyraState.h"
+#include "TextFileNames.h"
 #include "TotalsListRows.h"
 #include "TotalsWindowRules.h"
 #include "Twips.h"
@@ -23,13 +24,6 @@ using text::pixelsToTwips;
 using text::twipsToPixels;
 
 const QPoint ReportWindowPlace(1500, 300); // twips
-
-QString filePart(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString name = slash < 0 ? QString() : path.mid(slash + 1);
-    return name.isEmpty() ? QStringLiteral("newfile") : name;
-}
 
 QSize twipsOf(const QSize& pixels)
 {
@@ -94,7 +88,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
     setGeometry(twipsToPixels(QRect(ReportWindowPlace, size)));
     show();
     setWindowTitle(reportRows().value(report) + QStringLiteral(" - ") +
-                   filePart(m_state.currentFile));
+                   captionFileName(m_state.currentFile));
 
     m_graph->surface().setFontName(m_state.settings.textfontname);
     m_axis->surface().setFontName(m_state.settings.textfontname);

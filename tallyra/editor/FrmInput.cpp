@@ -51,12 +51,6 @@ constexpr int DesignedPanelWidth = 1500;
 // The width a settings file's 0 stands for.
 constexpr int SettingsDefaultPanelWidth = 45;
 
-QString filePart(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
 // A small paper receipt: white, ruled, with a torn bottom edge.
 QPixmap receiptPicture()
 {
@@ -607,7 +601,7 @@ void FrmInput::collectSettings()
 
 void FrmInput::setCaptionToFilePart()
 {
-    setWindowTitle(QStringLiteral("Tallyra - ") + filePart(m_state.currentFile));
+    setWindowTitle(QStringLiteral("Tallyra - ") + captionFileName(m_state.currentFile));
 }
 
 void FrmInput::rememberUsedFile(const QString& path)

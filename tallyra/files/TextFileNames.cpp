@@ -34,4 +34,11 @@ bool isCsvPath(const QString& path)
     return path.toUpper().endsWith(u"CSV");
 }
 
+QString captionFileName(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString name = slash < 0 ? QString() : path.mid(slash + 1);
+    return name.isEmpty() ? QStringLiteral("newfile") : name;
+}
+
 } // namespace tallyra

@@ -15,6 +15,10 @@ QString backupFilePath(const QString& programFolder, const QString& textFile);
 // counts, so a dotted folder such as "~/.local" does not stop it.
 QString saveAsPath(const QString& chosen);
 
+// The file name a window caption shows: what follows the path's last
+// separator; "newfile" when there is none or nothing follows it.
+QString captionFileName(const QString& path);
+
 // Save As to a name ending in "CSV" (in any case) exports instead of saving.
 bool isCsvPath(const QString& path);
 

@@ -46,4 +46,11 @@ TEST(TextFileNames, SaveAsAppendsTxtOnlyToANameWithoutExtension)
     }
 }
 
+TEST(TextFileNames, CaptionShowsTheFileNameOrNewfile)
+{
+    EXPECT_EQ(captionFileName(QStringLiteral("/home/a/家計.txt")), QStringLiteral("家計.txt"));
+    EXPECT_EQ(captionFileName(QStringLiteral("newfile")), QStringLiteral("newfile"));
+    EXPECT_EQ(captionFileName(QStringLiteral("/home/a/")), QStringLiteral("newfile"));
+}
+
 } // namespace
