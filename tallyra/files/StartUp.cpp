@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tallyra {
 
@@ -19,8 +20,10 @@ bool SingleInstance::acquire(const QString& programFolder)
 QString startUpFile(const QStringList& arguments, const QString& lastUsedFile)
 {
     const QString commandLine = arguments.join(u' ');
+    // Kept as a full path: it becomes the last-used file, which a later start
+    // from another folder must still find.
     if (!commandLine.isEmpty())
-        return commandLine;
+        return QFileInfo(commandLine).absoluteFilePath();
     return lastUsedFile.isEmpty() ? NewFile : lastUsedFile;
 }
 

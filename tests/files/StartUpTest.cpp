@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QTemporaryDir>
 
 using namespace tallyra;
@@ -19,6 +21,9 @@ TEST(StartUp, FileToOpen)
     EXPECT_EQ(startUpFile({QStringLiteral("/home/a/my"), QStringLiteral("receipts.txt")},
                           QStringLiteral("/home/a/家計.txt")),
               QStringLiteral("/home/a/my receipts.txt"));
+    // A path given from the shell's folder is kept whole, for the next start from elsewhere.
+    EXPECT_EQ(startUpFile({QStringLiteral("receipts.txt")}, QString()),
+              QDir::current().filePath(QStringLiteral("receipts.txt")));
 }
 
 TEST(StartUp, OnlyOneInstanceHoldsTheProgramFolder)
