@@ -22,18 +22,29 @@ double screenAngle(double dx, double dy)
 
 } // namespace
 
+bool sameRadialDirection(int left, int top, int right, int bottom, QPoint a, QPoint b)
+{
+    // Twice the offsets from the centre keep the comparison in whole numbers,
+    // so points on one ray are recognised exactly rather than by rounding.
+    const long long x1 = 2LL * a.x() - left - right;
+    const long long y1 = 2LL * a.y() - top - bottom;
+    const long long x2 = 2LL * b.x() - left - right;
+    const long long y2 = 2LL * b.y() - top - bottom;
+    return x1 * y2 - y1 * x2 == 0 && x1 * x2 + y1 * y2 > 0;
+}
+
 void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
          QPoint secondRadial)
 {
     if (!surface.canPaint())
         return;
-    // Twice the offsets from the centre keep the comparison in whole numbers,
-    // so points on one ray are recognised exactly rather than by rounding.
+    const bool sameDirection =
+        sameRadialDirection(left, top, right, bottom, firstRadial, secondRadial);
+    // Twice the offsets from the centre, as sameRadialDirection takes them.
     const long long x1 = 2LL * firstRadial.x() - left - right;
     const long long y1 = 2LL * firstRadial.y() - top - bottom;
     const long long x2 = 2LL * secondRadial.x() - left - right;
     const long long y2 = 2LL * secondRadial.y() - top - bottom;
-    const bool sameDirection = x1 * y2 - y1 * x2 == 0 && x1 * x2 + y1 * y2 > 0;
 
     const double start = screenAngle(double(x1), double(y1));
     double span = screenAngle(double(x2), double(y2)) - start;

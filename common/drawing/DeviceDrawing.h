@@ -21,6 +21,11 @@ namespace drawing {
 void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
          QPoint secondRadial);
 
+// Whether two radial points of pie() give the same direction from the centre
+// of its box, the case in which it fills the whole ellipse. Exact: the
+// comparison stays in whole numbers.
+bool sameRadialDirection(int left, int top, int right, int bottom, QPoint a, QPoint b);
+
 // Closed through the last point back to the first; holes follow the even-odd rule.
 void polygon(PictureSurface& surface, const QList<QPoint>& points);
 

@@ -13,19 +13,6 @@ constexpr int kTop = 4500;         // the pie's layout origin, twips
 constexpr double kRadius = 1000.0; // twips
 constexpr int kShadowOffset = 30;  // twips, 2 pixels
 
-// Whether two points lie on one ray from the box centre; doubled offsets keep
-// it in whole numbers, as the sector call itself decides it.
-bool onOneRay(const QRect& box, QPoint a, QPoint b)
-{
-    const long long cx = static_cast<long long>(box.left()) + box.right();
-    const long long cy = static_cast<long long>(box.top()) + box.bottom();
-    const long long ax = 2LL * a.x() - cx;
-    const long long ay = 2LL * a.y() - cy;
-    const long long bx = 2LL * b.x() - cx;
-    const long long by = 2LL * b.y() - cy;
-    return ax * by - ay * bx == 0 && ax * bx + ay * by > 0;
-}
-
 int cut(double v)
 {
     return static_cast<int>(std::trunc(v));
@@ -57,7 +44,8 @@ void drawSector(drawing::PictureSurface& surface, const QRect& box, QPoint from,
 {
     if (!(sweep > 0))
         return;
-    if (onOneRay(box, from, to) && sweep < kPi)
+    if (drawing::sameRadialDirection(box.left(), box.top(), box.right(), box.bottom(), from, to) &&
+        sweep < kPi)
         return;
     // Counter-clockwise from `to` back to `from` is the clockwise sweep asked for.
     drawing::pie(surface, box.left(), box.top(), box.right(), box.bottom(), to, from);
