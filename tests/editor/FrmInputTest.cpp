@@ -425,6 +425,15 @@ TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
     EXPECT_EQ(window().editor()->textCursor().selectionStart(), 34);
     findNext->trigger();
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("文字列が見当たりません。"));
+
+    // The search starts one character after the selection's start, not after its end.
+    window().editor()->setEditorText(QStringLiteral("aaa"));
+    state.searchString = QStringLiteral("aa");
+    window().editor()->moveCursor(QTextCursor::Start);
+    window().editor()->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+    window().editor()->moveCursor(QTextCursor::Right, QTextCursor::KeepAnchor);
+    findNext->trigger();
+    EXPECT_EQ(window().editor()->textCursor().selectionStart(), 1);
 }
 
 TEST_F(FrmInputTest, KeywordEditorRebuildsThePanelOnOkAndAsksAboutTopmostFirst)
