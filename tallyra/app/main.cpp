@@ -38,6 +38,10 @@ int main(int argc, char* argv[])
     tallyra::FrmInput window(state, dialogs);
     tallyra::DataManagerLauncher dataManager(state, window, dialogs);
     window.setDataManagerLink(&dataManager);
+    // Closing the editor is the one way to end Tallyra, even with the data
+    // manager or a report still open.
+    QObject::connect(&window, &tallyra::FrmInput::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     // Settings and the text are in place before the window first shows.
     window.load(app.arguments().mid(1));
     window.show();

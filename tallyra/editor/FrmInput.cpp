@@ -575,6 +575,7 @@ void FrmInput::closeEvent(QCloseEvent* event)
     if (!r.ok())
         tell(QStringLiteral("設定を保存できませんでした。\r\nreceipt.ini\r\n") + r.detailLine());
     event->accept();
+    Q_EMIT closed();
 }
 
 void FrmInput::collectSettings()

@@ -59,6 +59,11 @@ public:
     void OpenInputTool(const QString& page);
     QWidget* inputTool() const { return m_inputTool; }
 
+Q_SIGNALS:
+    // The window closed for good: the program ends with it, whatever other
+    // windows are still open.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -167,6 +167,8 @@ TEST_F(FrmInputTest, CloseRequestAsksAboutUnsavedTextAndWritesTheSettings)
     window().load({});
     window().show();
     window().editor()->setEditorText(QStringLiteral("まだ保存していない"));
+    int ended = 0; // the program ends with the window's close, and only then
+    QObject::connect(&window(), &FrmInput::closed, [&] { ++ended; });
 
     dialogs.answers = {QMessageBox::Cancel};
     EXPECT_FALSE(window().close());
@@ -177,8 +179,10 @@ TEST_F(FrmInputTest, CloseRequestAsksAboutUnsavedTextAndWritesTheSettings)
     dialogs.fileToSave.clear();
     EXPECT_FALSE(window().close());
 
+    EXPECT_EQ(ended, 0);
     dialogs.answers = {QMessageBox::No};
     EXPECT_TRUE(window().close());
+    EXPECT_EQ(ended, 1);
     const QString ini = text::decodeCp932(readBytes(iniPath())).text;
     EXPECT_TRUE(ini.startsWith(QStringLiteral("\r\n  for  Tallyra  \r\n")));
     EXPECT_TRUE(ini.contains(QStringLiteral("\r\ncount=1\r\n0=(Bunruiname)\r\n")));
