@@ -509,4 +509,10 @@ void DataManagerLauncher::writeCommand(const QString& command)
         m_window->writeCommand(command);
 }
 
+void DataManagerLauncher::close()
+{
+    if (m_window)
+        m_window->close();
+}
+
 } // namespace tallyra

@@ -111,6 +111,7 @@ public:
 
     void open() override;
     void writeCommand(const QString& command) override;
+    void close() override;
     FrmDataManager* window() const { return m_window; }
 
 private:

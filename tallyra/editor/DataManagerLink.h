@@ -13,6 +13,8 @@ public:
     virtual void open() = 0;
     // Does nothing while the data manager is closed.
     virtual void writeCommand(const QString& command) = 0;
+    // Closes the data manager, which keeps its placement in the settings.
+    virtual void close() = 0;
 };
 
 } // namespace tallyra

@@ -569,6 +569,9 @@ void FrmInput::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // The data manager keeps its placement when it closes; that goes into the file too.
+    if (m_dataManager)
+        m_dataManager->close();
     collectSettings();
     const text::TextWriteResult r = WriteSettings(
         QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")), m_state.settings);

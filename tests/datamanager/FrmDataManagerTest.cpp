@@ -5,6 +5,7 @@
 #include "FrmDataManager.h"
 #include "FrmInput.h"
 #include "ReceiptEditor.h"
+#include "SettingsFile.h"
 #include "TallyraState.h"
 
 #include "DataManagerFixture.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -289,6 +291,19 @@ TEST_F(FrmDataManagerTest, ClosingKeepsThePlacementAndTheEditorLearnsIt)
     EXPECT_FALSE(reloadAction()->isEnabled());
     // Opened again at the same place.
     EXPECT_EQ(openWindow().geometry().size(), QSize(500, 400));
+}
+
+TEST_F(FrmDataManagerTest, ClosingTheEditorKeepsTheOpenDataManagersPlacement)
+{
+    openWindow().setGeometry(120, 90, 520, 410);
+    editor.show();
+    EXPECT_TRUE(editor.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(launcher.window(), nullptr);
+    const Settings written =
+        ReadSettings(QDir(dir.path()).filePath(QStringLiteral("receipt.ini"))).settings;
+    EXPECT_EQ(written.subwidth, 520 * 15);
+    EXPECT_EQ(written.subheight, 410 * 15);
 }
 
 } // namespace
