@@ -198,6 +198,21 @@ void FrmDataManager::buildControls()
             [this] { m_termLabel->setText(periodText(m_state.results.itemTable, u"～")); });
     connect(m_filter, &FilterPanel::okPressed, this, &FrmDataManager::applyFilter);
 
+    // The three pages' hidden buttons: their clicks are the pages' show commands.
+    const struct {
+        const char* name;
+        const char16_t* caption;
+        void (FrmDataManager::*show)();
+    } pageButtons[] = {{"Datalist_on", u"データリスト", &FrmDataManager::ShowDataList},
+                       {"Doublecheck_On", u"店名・分類名", &FrmDataManager::ShowNameCheck},
+                       {"Syuukei_on", u"集計", &FrmDataManager::ShowTotalsList}};
+    for (const auto& b : pageButtons) {
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->hide();
+        connect(button, &QPushButton::clicked, this, b.show);
+    }
+
     m_commander = new QLineEdit(QStringLiteral("Commander"), this);
     m_commander->setObjectName(QStringLiteral("Commander"));
     m_commander->hide();

@@ -122,6 +122,10 @@ TEST_F(FrmDataManagerTest, CommandsOutsideTheTableDoNothing)
 
     window.writeCommand(QStringLiteral("doublecheck_on_click"));
     EXPECT_EQ(state.currentView, 1);
+    find<QPushButton>("Syuukei_on")->click();
+    EXPECT_EQ(state.currentView, 2);
+    find<QPushButton>("Doublecheck_On")->click();
+    EXPECT_EQ(state.currentView, 1);
     EXPECT_EQ(find<QTabBar>("TabStripmain")->currentIndex(), 1);
     // A reload shows the page shown last.
     window.writeCommand(QStringLiteral("reload_click"));
