@@ -35,6 +35,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 
 namespace tallyra {
 namespace {

@@ -6,6 +6,7 @@
 #include "ShareReports.h"
 #include "SumTotals.h"
 #include "TimeAxisGraph.h"
+#include "TotalsWindowRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +54,9 @@ ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
     case TopItemsReport: outcome = drawTopItems(input, canvas); break;
     default: return {}; // an empty row of the list
     }
-    const int overhang = graph.heightTwips() - frameTwips.height();
-    layout.vScrollMax = std::max(0, static_cast<int>(std::lround(overhang / 15.0)));
+    layout.vScrollMax =
+        totalsWindowRanges(report, 0, QSize(graph.widthTwips(), graph.heightTwips()), frameTwips)
+            .vScrollMax;
     return outcome;
 }
 

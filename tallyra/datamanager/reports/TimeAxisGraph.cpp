@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "ReportRules.h"
 #include "TextRules.h"
+#include "TotalsWindowRules.h"
 
 #include <QHash>
 
@@ -20,7 +21,6 @@ constexpr int kDatePitch = 120;
 constexpr int kDateBarWidth = 60;
 constexpr int kHourPitch = 270;
 constexpr int kHourBarWidth = 135;
-constexpr int kHourGraphWidth = 270 + 270 * 24 + 900;
 
 struct GraphKind {
     const char* title;
@@ -170,17 +170,20 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
     for (const char* line : kind.axisLines)
         axis.printLine({line});
 
-    int width = kHourGraphWidth;
+    int days = 0;
     if (!kind.perHour) {
-        const std::optional<int> days = dayCount(input.table);
-        if (!days)
+        const std::optional<int> count = dayCount(input.table);
+        if (!count)
             return readError();
-        width = kDatePitch * *days + 1020;
+        days = *count;
     }
-    width = std::max(width, frameWidth);
+    // The window's own rule for its frame; only a positive range is set at drawing.
+    const TotalsWindowRanges ranges =
+        totalsWindowRanges(report, days, QSize(0, frameHeight), canvas.frame);
+    const int width = ranges.graphWidthTwips;
     g.resize(width, frameHeight);
-    if (width > frameWidth)
-        canvas.layout.hScrollMax = static_cast<int>(std::lround((width - frameWidth) / 15.0));
+    if (ranges.hScrollMax > 0)
+        canvas.layout.hScrollMax = ranges.hScrollMax;
 
     std::array<double, 24> hourValues{};
     double top = 0;

@@ -11,10 +11,14 @@ struct TotalsWindowRanges {
     int hScrollMax = -1; // -1: the scroll bar keeps its maximum
 };
 
+// How wide a time-axis graph is drawn before it fills a wider frame: a
+// per-date graph 120 twips a day plus its margins, the hour graphs 7650
+// twips; 0 for the other reports, which keep their own width.
+int timeAxisGraphWidthTwips(int report, int days);
+
 // For the report on show (`report`), a drawing of `graphTwips` in a frame of
 // `frameTwips`; `days` is the number of calendar days the rows span. A
-// per-date graph is 120 twips a day plus its margins, the hour graphs 7650
-// twips; either takes the frame's width when the frame is wider.
+// time-axis graph takes the frame's width when the frame is wider.
 TotalsWindowRanges totalsWindowRanges(int report, int days, QSize graphTwips, QSize frameTwips);
 
 // The widest drawing the window scrolls through: 30990 twips, 2066 units.
