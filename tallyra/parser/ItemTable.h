@@ -8,6 +8,8 @@
 
 namespace tallyra {
 
+using text::StringPool;
+
 // The rows of the last parse, in the order their item lines stand in the text.
 // Each text column keeps its distinct values once, in a pool; a row holds
 // their ids, so a million rows stay small and totals can group by id.

@@ -1,13 +1,13 @@
 #include "GraphScale.h"
 
+#include "TextRules.h"
+
 #include <cmath>
 #include <limits>
 #include <span>
 
 namespace tallyra {
 namespace {
-
-constexpr double AnyLarger = std::numeric_limits<double>::infinity();
 
 // A scale is chosen for every v up to `limit`. The top is not always the
 // limit (the last rows), and labels are written out because the 万 steps are
@@ -49,7 +49,7 @@ constexpr ScaleRow AmountScales[] = {
     {1000000, 1000000, 4, {u"25万", u"50万", u"75万", u"100万"}},
     {1200000, 1200000, 4, {u"30万", u"60万", u"90万", u"120万"}},
     {1500000, 1500000, 3, {u"50万", u"100万", u"150万"}},
-    {AnyLarger, 2000000, 4, {u"50万", u"100万", u"150万", u"200万"}},
+    {2000000, 2000000, 4, {u"50万", u"100万", u"150万", u"200万"}},
 };
 
 constexpr ScaleRow CountScales[] = {
@@ -66,34 +66,80 @@ constexpr ScaleRow CountScales[] = {
     {60, 60, 3, {u"20", u"40", u"60"}},
     {80, 80, 4, {u"20", u"40", u"60", u"80"}},
     {100, 100, 4, {u"25", u"50", u"75", u"100"}},
-    {AnyLarger, 400, 4, {u"100", u"200", u"300", u"400"}},
+    {400, 400, 4, {u"100", u"200", u"300", u"400"}},
 };
 
-void choose(GraphScale& scale, double v, std::span<const ScaleRow> rows)
+// Past the tables' last row, years of data still get a scale that holds the
+// largest value: a run of the tables' own rows, scaled up by ten each time.
+struct Continuation {
+    std::span<const ScaleRow> rows; // rows repeated, each time times `step` more
+    double firstFactor;
+    double step;
+    bool inMan; // labels in units of 万
+};
+
+// Amounts: the rows 3000 ... 20000 times 1000, 10000, ...
+constexpr Continuation AmountContinuation{std::span(AmountScales).subspan(4, 8), 1000, 10, true};
+// Counts: the rows 6 ... 100 times 100, 1000, ...
+constexpr Continuation CountContinuation{std::span(CountScales).subspan(2, 11), 100, 10, false};
+
+QString continuedLabel(double value, bool inMan)
+{
+    return inMan ? text::plainNumber(value / 10000) + u'万' : text::plainNumber(value);
+}
+
+void setRow(GraphScale& scale, const ScaleRow& row)
+{
+    scale.ScaleMax = row.scaleMax;
+    scale.GridCount = row.gridCount;
+    for (int i = 0; i < 4; ++i)
+        scale.GridLabels[i] = row.labels[i] ? QString::fromUtf16(row.labels[i]) : QString();
+}
+
+void setContinuedRow(GraphScale& scale, const ScaleRow& row, double factor, bool inMan)
+{
+    scale.ScaleMax = row.scaleMax * factor;
+    scale.GridCount = row.gridCount;
+    for (int i = 0; i < 4; ++i) {
+        scale.GridLabels[i] =
+            i < row.gridCount ? continuedLabel(scale.ScaleMax * (i + 1) / row.gridCount, inMan)
+                              : QString();
+    }
+}
+
+void choose(GraphScale& scale, double v, std::span<const ScaleRow> rows,
+            const Continuation& more)
 {
     if (std::isnan(v))
         return;
     for (const ScaleRow& row : rows) {
-        if (v > row.limit)
-            continue;
-        scale.ScaleMax = row.scaleMax;
-        scale.GridCount = row.gridCount;
-        for (int i = 0; i < 4; ++i)
-            scale.GridLabels[i] = row.labels[i] ? QString::fromUtf16(row.labels[i]) : QString();
-        return;
+        if (v <= row.limit) {
+            setRow(scale, row);
+            return;
+        }
     }
+    // The factor stops growing once doubles can no longer tell v apart.
+    for (double factor = more.firstFactor; factor < 1e300; factor *= more.step) {
+        for (const ScaleRow& row : more.rows) {
+            if (v <= row.limit * factor) {
+                setContinuedRow(scale, row, factor, more.inMan);
+                return;
+            }
+        }
+    }
+    setContinuedRow(scale, more.rows.back(), 1e300, more.inMan);
 }
 
 } // namespace
 
 void ChooseAmountScale(GraphScale& scale, double v)
 {
-    choose(scale, v, AmountScales);
+    choose(scale, v, AmountScales, AmountContinuation);
 }
 
 void ChooseCountScale(GraphScale& scale, double v)
 {
-    choose(scale, v, CountScales);
+    choose(scale, v, CountScales, CountContinuation);
 }
 
 } // namespace tallyra

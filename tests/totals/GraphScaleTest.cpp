@@ -34,14 +34,15 @@ Scale scale(double max, const char16_t* labels)
 }
 
 // Every row is chosen from just above the previous limit up to its own.
-void checkBands(void (*choose)(GraphScale&, double), const std::vector<Scale>& rows)
+// The first row is checked from `below` on (exclusive), or from far below zero.
+void checkBands(void (*choose)(GraphScale&, double), const std::vector<Scale>& rows,
+                double below = -std::numeric_limits<double>::infinity())
 {
     GraphScale s;
-    double previous = -std::numeric_limits<double>::infinity();
+    double previous = below;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool last = i + 1 == rows.size();
-        const double top = last ? std::numeric_limits<double>::infinity() : rows[i].max;
-        const double from = i == 0 ? -1e9 : std::nextafter(previous, top);
+        const double top = rows[i].max;
+        const double from = std::isinf(previous) ? -1e9 : std::nextafter(previous, top);
         for (const double v : {from, top}) {
             choose(s, v);
             QStringList expected = rows[i].labels;
@@ -99,6 +100,36 @@ TEST(GraphScale, CountScaleBands)
                 scale(400, u"100,200,300,400")});
 }
 
+// Years of data: past the last row the scale keeps growing so the largest
+// value always fits under the top.
+TEST(GraphScale, AmountScaleContinuesPastTwoMillion)
+{
+    checkBands(ChooseAmountScale,
+               {scale(2000000, u"50万,100万,150万,200万"), scale(3000000, u"100万,200万,300万"),
+                scale(4000000, u"100万,200万,300万,400万"), scale(6000000, u"200万,400万,600万"),
+                scale(8000000, u"200万,400万,600万,800万"),
+                scale(10000000, u"250万,500万,750万,1000万"),
+                scale(12000000, u"300万,600万,900万,1200万"),
+                scale(15000000, u"500万,1000万,1500万"),
+                scale(20000000, u"500万,1000万,1500万,2000万"),
+                scale(30000000, u"1000万,2000万,3000万"),
+                scale(40000000, u"1000万,2000万,3000万,4000万")},
+               1500000);
+}
+
+TEST(GraphScale, CountScaleContinuesPastFourHundred)
+{
+    checkBands(ChooseCountScale,
+               {scale(400, u"100,200,300,400"), scale(600, u"200,400,600"),
+                scale(800, u"200,400,600,800"), scale(900, u"300,600,900"),
+                scale(1200, u"300,600,900,1200"), scale(1500, u"500,1000,1500"),
+                scale(2000, u"500,1000,1500,2000"), scale(3000, u"1000,2000,3000"),
+                scale(4000, u"1000,2000,3000,4000"), scale(6000, u"2000,4000,6000"),
+                scale(8000, u"2000,4000,6000,8000"), scale(10000, u"2500,5000,7500,10000"),
+                scale(12000, u"3000,6000,9000,12000"), scale(15000, u"5000,10000,15000")},
+               100);
+}
+
 TEST(GraphScale, PlainValues)
 {
     struct Case {
@@ -110,8 +141,9 @@ TEST(GraphScale, PlainValues)
         {ChooseAmountScale, 0, 600},         {ChooseAmountScale, -500, 600},
         {ChooseAmountScale, 601, 1000},      {ChooseAmountScale, 1000, 1000},
         {ChooseAmountScale, 120001, 140000}, {ChooseAmountScale, 140000, 140000},
-        {ChooseAmountScale, 5e7, 2000000},   {ChooseCountScale, 0, 3},
-        {ChooseCountScale, 101, 400},        {ChooseCountScale, 5000, 400},
+        {ChooseAmountScale, 5e7, 6e7},       {ChooseCountScale, 0, 3},
+        {ChooseCountScale, 101, 400},        {ChooseCountScale, 5000, 6000},
+        {ChooseAmountScale, 1.1e12, 1.2e12}, {ChooseCountScale, 1.1e12, 1.2e12},
     };
     for (const Case& c : cases) {
         GraphScale s;

@@ -2,7 +2,7 @@
 
 #include <QHashFunctions>
 
-namespace tallyra {
+namespace text {
 
 int StringPool::intern(QStringView s)
 {
@@ -45,4 +45,4 @@ void StringPool::clear()
     m_slots.clear();
 }
 
-} // namespace tallyra
+} // namespace text

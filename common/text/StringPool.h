@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace tallyra {
+namespace text {
 
 // Distinct texts of one column, each stored once and known by a small id.
 // A million rows name a few thousand items, a few dozen stores and
@@ -31,4 +31,4 @@ private:
     std::vector<int> m_slots;
 };
 
-} // namespace tallyra
+} // namespace text

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "FilterRecord.h"
+#include "RangeMenus.h"
+#include "ReceiptData.h"
+
+#include <vector>
+
+namespace addins {
+
+// One flag per row of `range`: set when the row meets any criterion of the
+// filter (the criteria are joined with "or"). No criterion marks nothing.
+std::vector<char> MarkRows(const DataTable& table, RowRange range, const FilterRecord& filter);
+
+} // namespace addins
