@@ -1,5 +1,7 @@
 #include "CliCommands.h"
 
+#include "AddinTotalsCommand.h"
+
 #include "Cp932.h"
 #include "DateTimeCheck.h"
 #include "ExportFile.h"
@@ -39,6 +41,7 @@ const char* const UsageText =
     "  tallyra-cli summary TEXTFILE [--ini SETTINGS]\n"
     "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
     "  tallyra-cli check   TEXTFILE [--ini SETTINGS]\n"
+    "  tallyra-cli addin-totals DATFILE [--range all|YEAR|YEAR/MONTH] [--filter FILTER.json]\n"
     "\n"
     "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
     "コメントと繰り越しの行を除いてから読み取ります。\n"
@@ -52,6 +55,11 @@ const char* const UsageText =
     "  show     行数とレシート枚数と最初の N 行 (既定 10) を表示します。\n"
     "  check    日付と時間のエラーチェック: 日付や時間が読み取れないレシート、\n"
     "           日付や時間の順序が逆のレシートを表示します (なければ何も表示しません)。\n"
+    "\n"
+    "  addin-totals  receipt.dat をアドインと同じく読み、データ範囲 (--range) とフィルター\n"
+    "           (--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
+    "           \"weekdays\": [0-6 (日曜 0)], \"hours\": [0-23], \"items\": [...],\n"
+    "           \"amountFrom\": \"...\", \"amountTo\": \"...\"}) をかけた集計を JSON で表示します。\n"
     "\n"
     "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
     "                   指定しなければ設定ファイルがないときの既定値です。\n"
@@ -284,6 +292,9 @@ int run(QStringList args)
     }
     if (args.isEmpty())
         return usageError(QStringLiteral("コマンドがありません。"));
+
+    if (args.first() == u"addin-totals")
+        return addinTotals(args.mid(1));
 
     Options o;
     o.command = args.takeFirst();

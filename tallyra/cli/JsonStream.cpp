@@ -1,0 +1,103 @@
+#include "JsonStream.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tallyra::cli {
+
+void JsonStream::put(char c)
+{
+    m_buffer.append(c);
+    if (m_buffer.size() >= (1 << 20))
+        flush();
+}
+
+void JsonStream::put(QByteArrayView bytes)
+{
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= (1 << 20))
+        flush();
+}
+
+bool JsonStream::flush()
+{
+    if (!m_buffer.isEmpty()) {
+        if (std::fwrite(m_buffer.constData(), 1, std::size_t(m_buffer.size()), m_file) !=
+            std::size_t(m_buffer.size()))
+            m_failed = true;
+        m_buffer.clear();
+    }
+    if (std::fflush(m_file) != 0)
+        m_failed = true;
+    return !m_failed;
+}
+
+void JsonStream::separate()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_first)
+        put(',');
+    m_first = false;
+}
+
+void JsonStream::open(char c)
+{
+    separate();
+    put(c);
+    m_first = true;
+}
+
+void JsonStream::close(char c)
+{
+    put(c);
+    m_first = false;
+}
+
+void JsonStream::key(QStringView name)
+{
+    value(name);
+    put(':');
+    m_afterKey = true;
+}
+
+void JsonStream::value(QStringView s)
+{
+    separate();
+    put('"');
+    const QByteArray utf8 = s.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': put("\\\""); break;
+        case '\\': put("\\\\"); break;
+        case '\n': put("\\n"); break;
+        case '\r': put("\\r"); break;
+        case '\t': put("\\t"); break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                put(QByteArrayView(esc, 6));
+            } else {
+                put(c);
+            }
+        }
+    }
+    put('"');
+}
+
+void JsonStream::value(double v)
+{
+    separate();
+    if (!std::isfinite(v)) {
+        put("null");
+        return;
+    }
+    char digits[32];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    put(QByteArrayView(digits, r.ptr - digits));
+}
+
+} // namespace tallyra::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <cstdio>
+
+namespace tallyra::cli {
+
+// Writes JSON straight to a stream: the add-ins' totals of years of receipts
+// hold a million receipts, which a document tree would hold several times over.
+class JsonStream {
+public:
+    explicit JsonStream(std::FILE* f) : m_file(f) {}
+    ~JsonStream() { flush(); }
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void key(QStringView name);
+    void value(QStringView s);
+    void value(double v);
+    void value(int v) { value(static_cast<double>(v)); }
+
+    // Ends the document with a line end; false when anything failed to reach the stream.
+    bool finish()
+    {
+        put('\n');
+        return flush();
+    }
+
+private:
+    bool flush();
+    void separate();
+    void open(char c);
+    void close(char c);
+    void put(char c);
+    void put(QByteArrayView bytes);
+
+    std::FILE* m_file;
+    QByteArray m_buffer;
+    bool m_first = true;    // no value yet in the open container
+    bool m_afterKey = false;
+    bool m_failed = false;
+};
+
+} // namespace tallyra::cli
