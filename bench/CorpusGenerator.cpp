@@ -181,17 +181,21 @@ QString itemLine(const Item& item, int price, QRandomGenerator& rng)
 
 } // namespace
 
-QString generateReceiptText(int receipts, std::uint32_t seed)
+QString generateReceiptText(int receipts, std::uint32_t seed, int spanYears)
 {
     QRandomGenerator rng(seed);
     QString out;
     out.reserve(qsizetype(receipts) * 64);
     // Three to four receipts a day, starting some years back.
-    QDate date(2001, 4, 1);
+    const QDate start(2001, 4, 1);
+    const qint64 spanDays = spanYears > 0 ? start.daysTo(start.addYears(spanYears)) : 0;
+    QDate date = start;
     for (int r = 0; r < receipts; ++r) {
         if (r > 0) {
             out += QStringLiteral("\r\n\r\n");
-            if (rng.bounded(10) < 3)
+            if (spanDays > 0)
+                date = start.addDays(qint64(r) * spanDays / receipts);
+            else if (rng.bounded(10) < 3)
                 date = date.addDays(1);
         }
         out += stores[rng.bounded(int(stores.size()))];

@@ -1,12 +1,14 @@
 #include "ReceiptData.h"
 
 #include "Cp932.h"
+#include "LargeBuffer.h"
 #include "TextRules.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace addins {
 namespace {
@@ -58,53 +60,179 @@ DateValue dateValue(QStringView s)
     return v;
 }
 
+// Looks field texts up by their bytes, so each distinct text is decoded and
+// pooled once: years of receipts repeat a few thousand names millions of
+// times. Keys point into the file's bytes, which outlive the read.
+class ByteKeys {
+public:
+    // The value kept for `bytes`, made by `make` on first sight (a negative
+    // value, for bytes that are no CP932 text, is not kept).
+    template <typename Make> int valueOf(QByteArrayView bytes, Make make)
+    {
+        if (m_lastValue >= 0 && bytes.size() == m_last.size() &&
+            std::memcmp(bytes.data(), m_last.data(), std::size_t(bytes.size())) == 0)
+            return m_lastValue;
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const std::size_t mask = m_slots.size() - 1;
+        const std::uint64_t h = hashOf(bytes);
+        std::size_t i = h & mask;
+        while (m_slots[i].value >= 0) {
+            const Slot& slot = m_slots[i];
+            if (slot.hash == h && slot.size == bytes.size() &&
+                std::memcmp(slot.data, bytes.data(), std::size_t(bytes.size())) == 0) {
+                remember(bytes, slot.value);
+                return slot.value;
+            }
+            i = (i + 1) & mask;
+        }
+        const int value = make(bytes);
+        if (value < 0)
+            return value;
+        m_slots[i] = Slot{bytes.data(), bytes.size(), h, value};
+        ++m_used;
+        remember(bytes, value);
+        return value;
+    }
+
+private:
+    struct Slot {
+        const char* data = nullptr;
+        qsizetype size = 0;
+        std::uint64_t hash = 0;
+        int value = -1; // -1: empty
+    };
+
+    // Eight bytes at a time: item names are a dozen bytes or more, and one
+    // is hashed for nearly every row.
+    static std::uint64_t hashOf(QByteArrayView bytes)
+    {
+        constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = static_cast<std::uint64_t>(bytes.size()) * K;
+        const char* p = bytes.data();
+        qsizetype n = bytes.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * K;
+            h ^= h >> 32;
+        }
+        if (n > 0) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, std::size_t(n));
+            h = (h ^ w) * K;
+            h ^= h >> 32;
+        }
+        return h;
+    }
+
+    void remember(QByteArrayView bytes, int value)
+    {
+        m_last = bytes;
+        m_lastValue = value;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.value < 0)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (m_slots[i].value >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+    // Rows of one receipt repeat its store, date and time: the previous
+    // field's bytes answer most look-ups without hashing.
+    QByteArrayView m_last;
+    int m_lastValue = -1;
+};
+
+// Decodes and pools one field's text; -1 for bytes that are no CP932 text.
+int pooled(text::StringPool& pool, QByteArrayView bytes)
+{
+    const text::DecodeResult decoded = text::decodeCp932(bytes);
+    return decoded.ok ? pool.intern(decoded.text) : -1;
+}
+
 class RowReader {
 public:
     explicit RowReader(DataTable& table) : m_table(table) {}
 
     // One line without its line end; false ends the read.
-    bool readLine(QStringView line, int lineNumber, ReadOutcome& outcome)
+    bool readLine(QByteArrayView line, int lineNumber, ReadOutcome& outcome)
     {
         if (line.isEmpty())
             return true;
-        QStringView fields[FieldCount];
-        qsizetype from = 0;
+        // A comma is never the second byte of a CP932 character, so the
+        // fields can be cut before decoding.
+        QByteArrayView fields[FieldCount];
+        const char* from = line.data();
+        const char* const end = line.data() + line.size();
         for (int f = 0; f < FieldCount; ++f) {
-            const qsizetype comma = line.indexOf(u',', from);
-            if (comma < 0) {
+            // Fields are a few bytes long: a plain loop beats a library call here.
+            const char* comma = from;
+            while (comma != end && *comma != ',')
+                ++comma;
+            if (comma == end) {
                 // The appended comma closes the last field.
-                if (f != FieldCount - 1) {
-                    outcome.status = ReadOutcome::Status::TooFewFields;
-                    outcome.line = lineNumber;
-                    return false;
-                }
-                fields[f] = line.mid(from);
+                if (f != FieldCount - 1)
+                    return fail(ReadOutcome::Status::TooFewFields, lineNumber, outcome);
+                fields[f] = QByteArrayView(from, end - from);
                 break;
             }
-            fields[f] = line.mid(from, comma - from);
+            fields[f] = QByteArrayView(from, comma - from);
             from = comma + 1;
         }
         ++outcome.rowsRead;
 
-        const int dateId = m_table.dates.intern(fields[1]);
-        if (dateId >= static_cast<int>(m_dates.size()))
-            m_dates.push_back(dateValue(fields[1]));
+        const int dateId = m_dateKeys.valueOf(fields[1], [&](QByteArrayView b) {
+            const int id = pooled(m_table.dates, b);
+            if (id >= static_cast<int>(m_dates.size()))
+                m_dates.push_back(dateValue(m_table.dates.text(id)));
+            return id;
+        });
+        if (dateId < 0)
+            return fail(ReadOutcome::Status::InvalidBytes, lineNumber, outcome);
         const DateValue& date = m_dates[static_cast<std::size_t>(dateId)];
         if (!date.valid) {
             if (outcome.skipped++ == 0)
                 outcome.firstSkippedLine = lineNumber;
             return true;
         }
-        const int timeId = m_table.times.intern(fields[2]);
-        if (timeId >= static_cast<int>(m_times.size()))
-            m_times.push_back(readTimeText(fields[2]));
-        const int minutes = m_times[static_cast<std::size_t>(timeId)];
-
+        const int timeId = m_timeKeys.valueOf(fields[2], [&](QByteArrayView b) {
+            const int id = pooled(m_table.times, b);
+            if (id >= static_cast<int>(m_times.size()))
+                m_times.push_back(readTimeText(m_table.times.text(id)));
+            return id;
+        });
+        const int amountIndex = m_amountKeys.valueOf(fields[5], [&](QByteArrayView b) {
+            const text::DecodeResult decoded = text::decodeCp932(b);
+            if (!decoded.ok)
+                return -1;
+            m_amounts.push_back(text::readNumber(decoded.text));
+            return static_cast<int>(m_amounts.size() - 1);
+        });
         ReceiptRow row;
-        row.amount = text::readNumber(fields[5]);
-        row.store = m_table.stores.intern(fields[0]);
-        row.item = m_table.items.intern(fields[3]);
-        row.category = m_table.categories.intern(fields[4]);
+        row.store = m_storeKeys.valueOf(fields[0],
+                                        [&](QByteArrayView b) { return pooled(m_table.stores, b); });
+        row.item = m_itemKeys.valueOf(fields[3],
+                                      [&](QByteArrayView b) { return pooled(m_table.items, b); });
+        row.category = m_categoryKeys.valueOf(
+            fields[4], [&](QByteArrayView b) { return pooled(m_table.categories, b); });
+        if (timeId < 0 || amountIndex < 0 || row.store < 0 || row.item < 0 || row.category < 0 ||
+            !validText(fields[6]))
+            return fail(ReadOutcome::Status::InvalidBytes, lineNumber, outcome);
+
+        const int minutes = m_times[static_cast<std::size_t>(timeId)];
+        row.amount = m_amounts[static_cast<std::size_t>(amountIndex)];
         row.dateText = dateId;
         row.timeText = timeId;
         row.julianDay = date.julianDay;
@@ -121,49 +249,47 @@ public:
     }
 
 private:
+    static bool fail(ReadOutcome::Status status, int lineNumber, ReadOutcome& outcome)
+    {
+        outcome.status = status;
+        outcome.line = lineNumber;
+        return false;
+    }
+
+    // The tax label is not used, but bad bytes there still make a bad file.
+    bool validText(QByteArrayView bytes)
+    {
+        return m_labelKeys.valueOf(bytes, [](QByteArrayView b) {
+                   return text::decodeCp932(b).ok ? 0 : -1;
+               }) >= 0;
+    }
+
     DataTable& m_table;
+    ByteKeys m_storeKeys, m_dateKeys, m_timeKeys, m_itemKeys, m_categoryKeys, m_amountKeys,
+        m_labelKeys;
     std::vector<DateValue> m_dates; // by date text id
     std::vector<int> m_times;       // by time text id
+    std::vector<double> m_amounts;  // by amount index
 };
-
-// Decoding a piece at a time keeps years of receipts from being held twice,
-// as bytes and as text. A piece ends after a line feed, which CP932 never
-// uses as the second byte of a character.
-constexpr qsizetype PieceBytes = 4 << 20;
 
 ReadOutcome readRows(QByteArrayView bytes, DataTable& table)
 {
     ReadOutcome outcome;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    table.rows.reserve(std::size_t(std::count(p, end, '\n')) + 1);
+    text::adviseLargeBuffer(table.rows.data(), table.rows.capacity() * sizeof(ReceiptRow));
     RowReader reader(table);
-    int lineNumber = 0; // lines before the current piece
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = std::min(start + PieceBytes, bytes.size());
-        if (end < bytes.size()) {
-            const qsizetype lf = bytes.sliced(end).indexOf('\n');
-            end = lf < 0 ? bytes.size() : end + lf + 1;
-        }
-        const text::DecodeResult decoded = text::decodeCp932(bytes.sliced(start, end - start));
-        if (!decoded.ok) {
-            outcome.status = ReadOutcome::Status::InvalidBytes;
-            outcome.line = lineNumber + decoded.errorLine;
+    int lineNumber = 0;
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        const char* const lineEnd = lf ? lf : end;
+        QByteArrayView line(p, lineEnd - p);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!reader.readLine(line, ++lineNumber, outcome))
             return outcome;
-        }
-        const QStringView piece(decoded.text);
-        qsizetype from = 0;
-        while (from < piece.size()) {
-            qsizetype lf = piece.indexOf(u'\n', from);
-            const qsizetype next = lf < 0 ? piece.size() : lf + 1;
-            if (lf < 0)
-                lf = piece.size();
-            QStringView line = piece.sliced(from, lf - from);
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            if (!reader.readLine(line, ++lineNumber, outcome))
-                return outcome;
-            from = next;
-        }
-        start = end;
+        p = lf ? lf + 1 : end;
     }
     return outcome;
 }

@@ -181,6 +181,17 @@ void namedSums(JsonStream& j, const QString& name, const std::vector<NamedSum>& 
     j.endArray();
 }
 
+// A pool's texts in UTF-8, converted once: a million receipts name a few
+// thousand stores, dates and times.
+std::vector<QByteArray> utf8Texts(const text::StringPool& pool)
+{
+    std::vector<QByteArray> out;
+    out.reserve(static_cast<std::size_t>(pool.size()));
+    for (int id = 0; id < pool.size(); ++id)
+        out.push_back(pool.text(id).toUtf8());
+    return out;
+}
+
 void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
 {
     const DataTable& t = s.table();
@@ -244,11 +255,14 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
     pairs(j, QStringLiteral("priceBandSums"), totals.PriceBandSums);
     j.key(u"receiptSums");
     j.beginArray();
+    const std::vector<QByteArray> stores = utf8Texts(t.stores);
+    const std::vector<QByteArray> dates = utf8Texts(t.dates);
+    const std::vector<QByteArray> times = utf8Texts(t.times);
     for (const ReceiptSum& r : totals.ReceiptSums) {
         j.beginArray();
-        j.value(t.stores.text(r.store));
-        j.value(t.dates.text(r.dateText));
-        j.value(t.times.text(r.timeText));
+        j.utf8Value(stores[static_cast<std::size_t>(r.store)]);
+        j.utf8Value(dates[static_cast<std::size_t>(r.dateText)]);
+        j.utf8Value(times[static_cast<std::size_t>(r.timeText)]);
         j.value(r.total);
         j.value(r.filtered);
         j.endArray();

@@ -65,9 +65,13 @@ void JsonStream::key(QStringView name)
 
 void JsonStream::value(QStringView s)
 {
+    utf8Value(s.toUtf8());
+}
+
+void JsonStream::utf8Value(QByteArrayView utf8)
+{
     separate();
     put('"');
-    const QByteArray utf8 = s.toUtf8();
     for (const char c : utf8) {
         switch (c) {
         case '"': put("\\\""); break;

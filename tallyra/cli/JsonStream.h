@@ -20,6 +20,8 @@ public:
     void endArray() { close(']'); }
     void key(QStringView name);
     void value(QStringView s);
+    // A string already in UTF-8, for texts written many times over.
+    void utf8Value(QByteArrayView utf8);
     void value(double v);
     void value(int v) { value(static_cast<double>(v)); }
 
