@@ -21,16 +21,22 @@ if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALLYRA_FUZZ=ON -DTALLYRA_BUILD_TESTS=OFF -DTALLYRA_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target fuzz_parse fuzz_settings
+cmake --build "$build" --target fuzz_parse fuzz_settings fuzz_receiptdat
 
-mkdir -p "$build/findings" "$build/corpus/parse" "$build/corpus/settings"
+mkdir -p "$build/findings" "$build/corpus/parse" "$build/corpus/settings" "$build/corpus/receiptdat"
 # Seed the parser with the example receipts, as UTF-16 after six settings bytes.
 if [ -z "$(ls -A "$build/corpus/parse")" ]; then
   { printf '\x01\x02\x06\x00\x05\x00'; iconv -f CP932 -t UTF-16LE "$root/examples/receipts.txt"; } \
     > "$build/corpus/parse/example"
 fi
+# Seed the add-ins' reader with a few lines of an export, after four filter bytes.
+if [ -z "$(ls -A "$build/corpus/receiptdat")" ]; then
+  { printf '\x3f\x09\x02\x01'
+    printf '八百屋,2003/5/11,9:05,きゅうり,食品,100,\r\n魚屋,2003/5/1,24:30,鯵,,98.5,1\r\n,,,x,,1,\r\n' | iconv -f UTF-8 -t CP932; } \
+    > "$build/corpus/receiptdat/example"
+fi
 status=0
-for target in parse settings; do
+for target in parse settings receiptdat; do
   echo "== fuzz_$target for ${seconds}s"
   ASAN_OPTIONS=detect_leaks=1 "$build/bench/fuzz/fuzz_$target" "$build/corpus/$target" \
     -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \

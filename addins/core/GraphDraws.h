@@ -19,7 +19,7 @@ enum class GraphKind { Monthly, Weekly, Daily, Hourly, ReceiptsByStore, MonthTre
 struct GraphView {
     int baseWidth = 0;  // pixels
     int baseHeight = 0; // pixels
-    int scroll = 0;     // the scroll bar's value, pixels
+    int scroll = 0;     // the scroll bar's value, pixels; kept within 0 ... scrollMax
 };
 
 // One slot of the daily, weekly or monthly graph: its hover zone starts at
@@ -67,8 +67,9 @@ struct Period {
 // The days under a drag from x1 to x2 (twips), whichever way it went: from the
 // first day of the leftmost slot to the last day of the rightmost (a week's
 // seventh day, a month's last day), so a drag takes in the whole period under
-// the bars. Right of the last zone counts as the last row's date. Nothing
-// when neither end is over a slot.
+// the bars. Right of the last zone counts as the last row's date; an end left
+// of the first zone takes the bars in from the first. Nothing when both ends
+// lie left of the first zone, or the graph has no zones.
 std::optional<Period> DragPeriod(const GraphFrame& frame, const AddinSession& s, int x1, int x2);
 
 } // namespace addins

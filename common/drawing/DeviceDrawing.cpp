@@ -57,7 +57,8 @@ void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoi
     const int spanAngle =
         sameDirection ? kFullCircle : std::max(static_cast<int>(std::lround(span * 16)), 1);
 
-    QPainter painter(&surface.m_image);
+    QPainter painter;
+    surface.beginPainting(painter);
     surface.preparePainter(painter, surface.foreColor());
     painter.drawPie(QRect(left, top, right - left, bottom - top), startAngle, spanAngle);
 }
@@ -66,7 +67,8 @@ void polygon(PictureSurface& surface, const QList<QPoint>& points)
 {
     if (!surface.canPaint() || points.isEmpty())
         return;
-    QPainter painter(&surface.m_image);
+    QPainter painter;
+    surface.beginPainting(painter);
     surface.preparePainter(painter, surface.foreColor());
     painter.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
@@ -75,7 +77,8 @@ void polyline(PictureSurface& surface, const QList<QPoint>& points)
 {
     if (!surface.canPaint() || points.isEmpty())
         return;
-    QPainter painter(&surface.m_image);
+    QPainter painter;
+    surface.beginPainting(painter);
     surface.preparePainter(painter, surface.foreColor());
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(points.constData(), static_cast<int>(points.size()));

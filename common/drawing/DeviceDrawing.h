@@ -1,5 +1,6 @@
 #pragma once
-// Drawing in device pixels of a surface's image (origin top-left, y down),
+// Drawing in device pixels of a surface's whole drawing (origin top-left, y
+// down; a viewport shifts them into its image like every other call),
 // outlined in the surface's fore colour and line width and filled with its
 // fill colour when its fill style is solid. The charts use these where twips
 // are too coarse.

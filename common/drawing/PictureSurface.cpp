@@ -27,12 +27,59 @@ QRect PictureSurface::pixelBox(int x1, int y1, int x2, int y2)
                  QPoint(std::max(px1, px2), std::max(py1, py2)));
 }
 
+int PictureSurface::imageWidthPixels() const
+{
+    const int whole = text::twipsToPixels(m_widthTwips);
+    if (!hasViewport())
+        return whole;
+    return std::clamp(whole - m_viewOriginPixels, 0, text::twipsToPixels(m_viewWidthTwips));
+}
+
+int PictureSurface::viewLeftTwips() const
+{
+    return text::pixelsToTwips(m_viewOriginPixels);
+}
+
+int PictureSurface::viewRightTwips() const
+{
+    return text::pixelsToTwips(m_viewOriginPixels + m_image.width());
+}
+
+void PictureSurface::remakeImage()
+{
+    m_image = QImage(imageWidthPixels(), text::twipsToPixels(m_heightTwips), QImage::Format_RGB32);
+    if (!m_image.isNull())
+        m_image.fill(m_backColor);
+}
+
+void PictureSurface::setViewport(int originXTwips, int viewWidthTwips)
+{
+    m_viewOriginTwips = std::max(originXTwips, 0);
+    m_viewOriginPixels = text::twipsToPixels(m_viewOriginTwips);
+    m_viewWidthTwips = std::max(viewWidthTwips, 0);
+    remakeImage();
+}
+
+void PictureSurface::clearViewport()
+{
+    m_viewOriginTwips = 0;
+    m_viewOriginPixels = 0;
+    m_viewWidthTwips = -1;
+    remakeImage();
+}
+
+void PictureSurface::beginPainting(QPainter& painter)
+{
+    painter.begin(&m_image);
+    if (m_viewOriginPixels != 0)
+        painter.translate(-m_viewOriginPixels, 0);
+}
+
 void PictureSurface::resize(int widthTwips, int heightTwips)
 {
     m_widthTwips = std::max(widthTwips, 0);
     m_heightTwips = std::max(heightTwips, 0);
-    QImage resized(text::twipsToPixels(m_widthTwips), text::twipsToPixels(m_heightTwips),
-                   QImage::Format_RGB32);
+    QImage resized(imageWidthPixels(), text::twipsToPixels(m_heightTwips), QImage::Format_RGB32);
     if (resized.isNull()) {
         m_image = QImage();
         return;
@@ -81,13 +128,14 @@ void PictureSurface::print(std::initializer_list<PrintItem> items, bool endLine)
     const int top = text::twipsToPixels(m_currentY);
     QPainter painter;
     if (canPaint() && items.size() > 0) {
-        painter.begin(&m_image);
+        beginPainting(painter);
         painter.setFont(font);
         painter.setPen(m_foreColor);
         // A font's ascent and descent can come to a pixel more than the line,
         // and synthetic bold grows a little further; what would stick out is
         // cut off so it never lands on the neighbouring lines.
-        painter.setClipRect(0, top, m_image.width(), lineHeight() / text::TwipsPerPixel);
+        painter.setClipRect(m_viewOriginPixels, top, m_image.width(),
+                            lineHeight() / text::TwipsPerPixel);
     }
     for (const PrintItem& item : items) {
         const QString& s = item.text();
@@ -117,7 +165,7 @@ void PictureSurface::preparePainter(QPainter& painter, const QColor& outline) co
 
 void PictureSurface::dot(int x, int y, const QColor& color)
 {
-    const QPoint p(text::twipsToPixels(x), text::twipsToPixels(y));
+    const QPoint p(text::twipsToPixels(x) - m_viewOriginPixels, text::twipsToPixels(y));
     if (m_image.rect().contains(p))
         m_image.setPixelColor(p, color);
     m_currentX = x;
@@ -127,7 +175,8 @@ void PictureSurface::dot(int x, int y, const QColor& color)
 void PictureSurface::line(int x1, int y1, int x2, int y2, std::optional<QColor> color)
 {
     if (canPaint()) {
-        QPainter painter(&m_image);
+        QPainter painter;
+        beginPainting(painter);
         preparePainter(painter, color.value_or(m_foreColor));
         painter.drawLine(text::twipsToPixels(x1), text::twipsToPixels(y1), text::twipsToPixels(x2),
                          text::twipsToPixels(y2));
@@ -145,7 +194,8 @@ void PictureSurface::box(int x1, int y1, int x2, int y2, std::optional<QColor> c
 {
     if (canPaint()) {
         const QRect r = pixelBox(x1, y1, x2, y2);
-        QPainter painter(&m_image);
+        QPainter painter;
+        beginPainting(painter);
         preparePainter(painter, color.value_or(m_foreColor));
         painter.setBrush(Qt::NoBrush);
         // A stroked rectangle reaches one pixel past its size; take it back so
@@ -159,9 +209,13 @@ void PictureSurface::box(int x1, int y1, int x2, int y2, std::optional<QColor> c
 void PictureSurface::filledBox(int x1, int y1, int x2, int y2, std::optional<QColor> color)
 {
     if (canPaint()) {
-        const QRect r = pixelBox(x1, y1, x2, y2);
-        QPainter painter(&m_image);
-        painter.fillRect(r, color.value_or(m_foreColor));
+        // Boxes wholly outside the image cost nothing, so a wide drawing can
+        // be drawn through a narrow viewport.
+        const QRect r = pixelBox(x1, y1, x2, y2).translated(-m_viewOriginPixels, 0);
+        if (r.intersects(m_image.rect())) {
+            QPainter painter(&m_image);
+            painter.fillRect(r, color.value_or(m_foreColor));
+        }
     }
     m_currentX = x2;
     m_currentY = y2;
@@ -171,7 +225,8 @@ void PictureSurface::circle(int cx, int cy, int radius, const QColor& outlineCol
 {
     if (!canPaint())
         return;
-    QPainter painter(&m_image);
+    QPainter painter;
+    beginPainting(painter);
     preparePainter(painter, outlineColor);
     const int r = text::twipsToPixels(radius);
     painter.drawEllipse(QPoint(text::twipsToPixels(cx), text::twipsToPixels(cy)), r, r);

@@ -30,9 +30,30 @@ public:
     // The image is twips / 15 pixels, rounded. Content already drawn stays at
     // the top-left; the new area gets the back colour.
     void resize(int widthTwips, int heightTwips);
+    // The whole drawing, also when a viewport keeps only part of it.
     int widthTwips() const { return m_widthTwips; }
     int heightTwips() const { return m_heightTwips; }
     const QImage& image() const { return m_image; }
+
+    // Keeps only a window of a drawing too wide to hold whole: the image then
+    // covers the pixels from originXTwips on, viewWidthTwips wide (less where
+    // the drawing ends first), and every call still takes coordinates of the
+    // whole drawing, shifted into the image. Recorded texts keep them too. The
+    // image is made anew in the back colour. With the origin on a whole pixel
+    // (a multiple of 15) pixels fall where they would without a viewport, but
+    // for a slanted outline leaving the image, which may end a pixel short at
+    // its very edge.
+    void setViewport(int originXTwips, int viewWidthTwips);
+    // Back to an image of the whole drawing, made anew in the back colour.
+    void clearViewport();
+    bool hasViewport() const { return m_viewWidthTwips >= 0; }
+    // The view's left edge (0 without a viewport) and the pixel of the whole
+    // drawing that is the image's column 0.
+    int viewportOriginTwips() const { return m_viewOriginTwips; }
+    int viewportOriginPixels() const { return m_viewOriginPixels; }
+    // The twips the image covers: [viewLeftTwips, viewRightTwips).
+    int viewLeftTwips() const;
+    int viewRightTwips() const;
 
     // Used by the next clear() or resize(); what is drawn stays as it is.
     QColor backColor() const { return m_backColor; }
@@ -101,6 +122,11 @@ private:
 
     // The pixels from one corner to the other, both included, whichever way round they come.
     static QRect pixelBox(int x1, int y1, int x2, int y2);
+    // A painter on the image that takes pixels of the whole drawing.
+    void beginPainting(QPainter& painter);
+    // The image for the current size and viewport, all back colour.
+    void remakeImage();
+    int imageWidthPixels() const;
     QFont currentFont() const;
     // Aliased, so every pixel is either drawn or not and can be probed exactly.
     void preparePainter(QPainter& painter, const QColor& outline) const;
@@ -108,6 +134,9 @@ private:
 
     int m_widthTwips = 0;
     int m_heightTwips = 0;
+    int m_viewOriginTwips = 0;
+    int m_viewOriginPixels = 0;
+    int m_viewWidthTwips = -1; // no viewport
     QImage m_image;
     QColor m_backColor = Qt::white;
     int m_currentX = 0;

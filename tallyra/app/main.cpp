@@ -3,14 +3,12 @@
 #include "EditorDialogs.h"
 #include "FrmDataManager.h"
 #include "FrmInput.h"
+#include "JapaneseInterface.h"
 #include "ReceiptEditor.h"
 #include "StartUp.h"
 #include "TallyraState.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -22,17 +20,7 @@ int main(int argc, char* argv[])
     if (!instance.acquire(state.programFolder))
         return 0;
 
-    // Standard buttons and dialogs in Japanese, like the rest of the program.
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslation);
-
-    // The font names stored in settings are those of the fonts users chose;
-    // these are the installed fonts that stand for them.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho")});
+    widgets::SetUpJapaneseInterface(app);
 
     tallyra::EditorDialogs dialogs;
     tallyra::FrmInput window(state, dialogs);

@@ -149,7 +149,7 @@ void FrmDataManager::buildControls()
     QPalette yellow = m_checkPanel->palette();
     yellow.setColor(QPalette::Window, NameCheckYellow);
     m_checkPanel->setPalette(yellow);
-    m_checkDsp = new PictureBox(m_checkPanel);
+    m_checkDsp = new widgets::PictureBox(m_checkPanel);
     m_checkDsp->setObjectName(QStringLiteral("checkDsp"));
     m_checkDsp->surface().setBackColor(NameCheckYellow);
     m_checkVS = new QScrollBar(Qt::Vertical, m_checkBase);

@@ -17,13 +17,16 @@ class QScrollBar;
 class QTabBar;
 class QTreeView;
 
+namespace widgets {
+class PictureBox;
+}
+
 namespace tallyra {
 
 class DataListModel;
 class EditorDialogs;
 class FilterPanel;
 class FrmInput;
-class PictureBox;
 struct TallyraState;
 
 // The data manager: the item rows as a sortable list, the store and category
@@ -86,7 +89,7 @@ private:
     DataListModel* m_model = nullptr;
     QFrame* m_checkBase = nullptr;
     QFrame* m_checkPanel = nullptr;
-    PictureBox* m_checkDsp = nullptr;
+    widgets::PictureBox* m_checkDsp = nullptr;
     QScrollBar* m_checkVS = nullptr;
     QScrollBar* m_checkHS = nullptr;
     QFrame* m_totalsBase = nullptr;

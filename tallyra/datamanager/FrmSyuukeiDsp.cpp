@@ -54,10 +54,10 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     white.setColor(QPalette::Window, Qt::white);
     m_frame->setPalette(white);
 
-    m_graph = new PictureBox(m_frame);
+    m_graph = new widgets::PictureBox(m_frame);
     m_graph->setObjectName(QStringLiteral("graphdsp"));
     m_graph->surface().setFillColor(QColor(128, 0, 0)); // &H000080
-    m_axis = new PictureBox(m_frame);
+    m_axis = new widgets::PictureBox(m_frame);
     m_axis->setObjectName(QStringLiteral("subgraphDsp"));
     m_axis->hide();
     m_vScroll = new QScrollBar(Qt::Vertical, m_frame);

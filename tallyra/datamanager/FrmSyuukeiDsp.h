@@ -5,10 +5,13 @@
 class QFrame;
 class QScrollBar;
 
+namespace widgets {
+class PictureBox;
+}
+
 namespace tallyra {
 
 class EditorDialogs;
-class PictureBox;
 struct TallyraState;
 
 // The totals window: one report at a time, drawn on `graphdsp` inside the
@@ -23,8 +26,8 @@ public:
     void showReport(int report, const QColor& backColour);
     int reportKind() const { return m_report; }
 
-    PictureBox& graph() { return *m_graph; }
-    PictureBox& axisPanel() { return *m_axis; }
+    widgets::PictureBox& graph() { return *m_graph; }
+    widgets::PictureBox& axisPanel() { return *m_axis; }
     // Puts the whole drawing on the clipboard, also what is scrolled out of view.
     void copyDrawing();
 
@@ -41,8 +44,8 @@ private:
     int m_report = -1;
 
     QFrame* m_frame = nullptr;
-    PictureBox* m_graph = nullptr;
-    PictureBox* m_axis = nullptr;
+    widgets::PictureBox* m_graph = nullptr;
+    widgets::PictureBox* m_axis = nullptr;
     QScrollBar* m_vScroll = nullptr;
     QScrollBar* m_hScroll = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "PictureSurface.h"
 
+#include "DeviceDrawing.h"
 #include "DrawingProbe.h"
 #include "PrintQt.h"
 #include "Twips.h"
@@ -292,6 +293,83 @@ TEST(PictureSurface, ResizeKeepsWhatIsDrawnAndFillsTheRest)
     surface.resize(15 * kTw, 15 * kTw);
     EXPECT_EQ(surface.image().size(), QSize(15, 15));
     EXPECT_EQ(colorAt(surface.image(), 12, 12), nameOf(Qt::red));
+}
+
+// Every kind of call, some across the view's edges, some wholly outside it.
+void drawEverything(PictureSurface& s)
+{
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillColor(Qt::green);
+    s.filledBox(250 * kTw, 10 * kTw, 320 * kTw, 30 * kTw, QColor(Qt::red)); // across the left edge
+    s.filledBox(20 * kTw, 10 * kTw, 40 * kTw, 30 * kTw, QColor(Qt::red));   // left of the view
+    s.box(380 * kTw, 40 * kTw, 420 * kTw, 60 * kTw, QColor(Qt::blue));      // across the right edge
+    s.line(0, 70 * kTw, 1000 * kTw, 75 * kTw, QColor(Qt::magenta));         // right across
+    s.dot(350 * kTw, 5 * kTw, Qt::black);
+    s.circle(340 * kTw, 50 * kTw, 15 * kTw, Qt::darkCyan);
+    s.setCurrentX(290 * kTw); // the text starts left of the view and runs into it
+    s.setCurrentY(80 * kTw);
+    s.printLine({"家計簿 1200"});
+    s.setForeColor(Qt::darkYellow);
+    drawing::pie(s, 360, 10, 400, 50, QPoint(400, 30), QPoint(380, 10));
+    drawing::polygon(s, {QPoint(305, 85), QPoint(330, 99), QPoint(295, 99)});
+    drawing::polyline(s, {QPoint(0, 2), QPoint(350, 2), QPoint(395, 40)});
+}
+
+TEST(PictureSurface, ViewportHoldsOnlyItsPartOfTheWholeDrawing)
+{
+    // A drawing 1000 pixels wide, seen 100 pixels wide from pixel 300.
+    PictureSurface whole(1000 * kTw, 100 * kTw);
+    whole.setFontName(QStringLiteral("IPAGothic"));
+    drawEverything(whole);
+
+    PictureSurface view;
+    view.setFontName(QStringLiteral("IPAGothic"));
+    view.setViewport(300 * kTw, 100 * kTw);
+    view.resize(1000 * kTw, 100 * kTw);
+    EXPECT_EQ(view.widthTwips(), 1000 * kTw);
+    EXPECT_EQ(view.image().size(), QSize(100, 100));
+    EXPECT_EQ(view.viewLeftTwips(), 300 * kTw);
+    EXPECT_EQ(view.viewRightTwips(), 400 * kTw);
+    drawEverything(view);
+
+    // Pixel for pixel what the whole drawing holds there. A slanted outline
+    // that leaves the image may lose its pixel in the outermost column, where
+    // the painter cuts it, so those two columns are probed on their own.
+    const QImage part = whole.image().copy(300, 0, 100, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 1; x < 99; ++x)
+            ASSERT_EQ(colorAt(view.image(), x, y), colorAt(part, x, y)) << x << "," << y;
+    }
+    for (int y : {2, 20, 40, 50, 60, 70})
+        for (int x : {0, 99})
+            EXPECT_EQ(colorAt(view.image(), x, y), colorAt(part, x, y)) << x << "," << y;
+    EXPECT_EQ(colorAt(view.image(), 10, 20), nameOf(Qt::red)); // the calls did reach the view
+    EXPECT_EQ(colorAt(view.image(), 50, 5), nameOf(Qt::black));
+    // Texts and the cursor stay in coordinates of the whole drawing.
+    ASSERT_EQ(view.printedTexts().size(), 1);
+    EXPECT_EQ(view.printedTexts()[0].xTwips, 290 * kTw);
+    EXPECT_EQ(view.currentY(), 80 * kTw + view.lineHeight());
+}
+
+TEST(PictureSurface, ViewportEndsWithTheDrawingAndCanBeLeft)
+{
+    PictureSurface surface;
+    surface.setViewport(950 * kTw, 100 * kTw);
+    surface.resize(1000 * kTw, 40 * kTw);
+    EXPECT_EQ(surface.image().size(), QSize(50, 40)); // nothing is kept past the drawing's end
+    surface.filledBox(990 * kTw, 0, 999 * kTw, 39 * kTw, QColor(Qt::red));
+    EXPECT_EQ(colorAt(surface.image(), 40, 10), nameOf(Qt::red));
+    EXPECT_EQ(colorAt(surface.image(), 39, 10), nameOf(Qt::white));
+
+    // Moving the view starts a fresh image; so does going back to the whole drawing.
+    surface.setViewport(0, 100 * kTw);
+    EXPECT_EQ(surface.image().size(), QSize(100, 40));
+    EXPECT_EQ(colorAt(surface.image(), 40, 10), nameOf(Qt::white));
+    surface.clearViewport();
+    EXPECT_FALSE(surface.hasViewport());
+    EXPECT_EQ(surface.image().size(), QSize(1000, 40));
+    surface.filledBox(990 * kTw, 0, 999 * kTw, 39 * kTw, QColor(Qt::red));
+    EXPECT_EQ(colorAt(surface.image(), 990, 10), nameOf(Qt::red));
 }
 
 } // namespace

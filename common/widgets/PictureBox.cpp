@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace tallyra {
+namespace widgets {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
@@ -23,4 +23,4 @@ void PictureBox::paintEvent(QPaintEvent* event)
     p.drawImage(event->rect().topLeft(), m_surface.image(), event->rect());
 }
 
-} // namespace tallyra
+} // namespace widgets

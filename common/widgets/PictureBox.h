@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace tallyra {
+namespace widgets {
 
 // A picture box that keeps its image: it shows its surface, which the
 // drawing procedures clear and draw whole; covering it loses nothing.
@@ -14,6 +14,7 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     drawing::PictureSurface& surface() { return m_surface; }
+    const drawing::PictureSurface& surface() const { return m_surface; }
     // Sizes the widget to the surface after a drawing and shows the result.
     void updateFromSurface();
 
@@ -24,4 +25,4 @@ private:
     drawing::PictureSurface m_surface;
 };
 
-} // namespace tallyra
+} // namespace widgets

@@ -1,0 +1,30 @@
+#pragma once
+// How every add-in gets its rows at start: the one place that reads
+// receipt.dat for a program and tells the user what went wrong.
+
+#include "ReceiptData.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace addins {
+
+class AddinMessages;
+
+// receipt.dat in the folder of the running program.
+QString ProgramFolderDataFile();
+
+// Reads `path`. On a failed read, or a file without rows, shows why (titled
+// with the program's title) and gives nothing: the program then ends before
+// it builds any window. Rows left out for their dates are told once, and the
+// rest is given.
+std::optional<DataTable> LoadReceiptDataForStart(const QString& path, const QString& programTitle,
+                                                 AddinMessages& messages,
+                                                 QWidget* parent = nullptr);
+std::optional<DataTable> LoadReceiptDataForStart(const QString& path, const QString& programTitle,
+                                                 QWidget* parent = nullptr);
+
+} // namespace addins

@@ -1,0 +1,74 @@
+#pragma once
+// The frame every add-in bar graph shares: size and scroll range, legend,
+// left column, value axis and grid, and the geometry of the bar slots.
+
+#include "GraphDraws.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace addins::graphs {
+
+inline const QColor kTotalColor(255, 0, 0);
+inline const QColor kFilteredColor(120, 0, 0);
+
+constexpr int kLeftMargin = 900;
+
+struct FrameSpec {
+    int slotWidth = 0; // S
+    int barWidth = 0;  // B
+    std::int64_t slotCount = 0;
+    bool scrollBar = true;
+    QString title;        // the two-series legend; empty for graphs with their own
+    QStringList rowNames; // the left column's names of the label rows
+    double largest = 0;   // the value the scale must reach
+};
+
+// Where things go once the frame is drawn. x in twips of the whole drawing.
+struct SlotGeometry {
+    int S = 0;
+    int B = 0;
+    int y0 = 0;         // baseline
+    int plotHeight = 0; // P
+    double scaleMax = 1;
+
+    int barLeft(std::int64_t k) const;
+    int barRight(std::int64_t k) const;
+    int centre(std::int64_t k) const; // cx(k)
+    int yOf(double v) const;
+};
+
+// The slots [first, last] whose drawing can reach into the surface's view,
+// given that a slot's texts run at most `reach` twips right of the slot's
+// left edge. Empty (first > last) when none can.
+struct SlotSpan {
+    std::int64_t first = 0;
+    std::int64_t last = -1;
+};
+SlotSpan VisibleSlots(const drawing::PictureSurface& surface, const SlotGeometry& g,
+                      std::int64_t slotCount, int reach);
+
+// Steps 1 to 6 of every bar graph: sizes the surface to the whole drawing
+// with a viewport of GraphBase's width at the scroll position, clears it,
+// and draws the legend, left column, axis and grid. Fills the frame's scroll
+// fields, width and scale.
+SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
+                       drawing::PictureSurface& surface, GraphFrame& frame);
+
+// An empty range: the surface cleared to GraphBase's size, nothing drawn.
+GraphFrame DrawNothing(const GraphView& view, drawing::PictureSurface& surface);
+
+// Sets the cursor with a white point and prints one line there.
+void PrintAt(drawing::PictureSurface& surface, int x, int y, const drawing::PrintItem& item);
+
+// Total bar, then the filtered bar over it, on the bar span of slot k.
+void DrawBars(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k, double total,
+              double filtered);
+
+// The tick mark of slot k on the baseline.
+void DrawTick(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k);
+
+} // namespace addins::graphs

@@ -1,0 +1,86 @@
+#include "FrmDatalist.h"
+
+#include "AddinSession.h"
+#include "AddinStatusBar.h"
+#include "ChildWindow.h"
+#include "ListTexts.h"
+#include "RangeListModel.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace addins {
+namespace {
+
+using text::pixelsToTwips;
+using text::twipsToPixels;
+
+} // namespace
+
+FrmDatalist::FrmDatalist(const AddinSession& session, AddinStatusBar& status, QWidget* parent)
+    : QWidget(parent), m_session(session), m_status(status)
+{
+    setObjectName(QStringLiteral("frmDatalist"));
+    setWindowTitle(QStringLiteral("データリスト"));
+
+    m_model = new RangeListModel(session, this);
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setModel(m_model);
+    // The highlight shows the filter's marks, so the user's own clicks select nothing.
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    // Fixed row heights keep a list of a million rows as quick as one of ten.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    fitColumns(*m_list, {u"スーパー店名", u"2000/00/00 (土)", u"00:00", u"明細の名前です",
+                         u"分類名", u"000,000"});
+    takeHighlight();
+
+    resize(twipsToPixels(6000), twipsToPixels(4000));
+}
+
+void FrmDatalist::fillDataList()
+{
+    m_model->rangeChanged();
+    m_status.setPanelText(1, ListTotalText(m_session.listTotal()));
+}
+
+void FrmDatalist::marksChanged()
+{
+    m_model->marksChanged();
+}
+
+void FrmDatalist::takeHighlight()
+{
+    const QPalette& p = m_list->palette();
+    m_model->setHighlight(p.color(QPalette::Active, QPalette::Highlight),
+                          p.color(QPalette::Active, QPalette::HighlightedText));
+}
+
+void FrmDatalist::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        takeHighlight();
+}
+
+void FrmDatalist::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (shownMinimized(*this))
+        return;
+    const int w = pixelsToTwips(width());
+    const int h = pixelsToTwips(height());
+    m_list->setGeometry(twipsToPixels(QRect(15, 15, std::max(w - 150, 0), std::max(h - 450, 0))));
+}
+
+} // namespace addins

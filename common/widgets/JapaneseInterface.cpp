@@ -1,0 +1,28 @@
+#include "JapaneseInterface.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace widgets {
+
+void SetUpJapaneseInterface(QApplication& app)
+{
+    auto* qtTranslation = new QTranslator(&app);
+    if (qtTranslation->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
+                            QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTranslation);
+    else
+        delete qtTranslation;
+
+    // The font names stored in settings and used by the drawings are those of
+    // the Windows fonts; these are the installed fonts that stand for them.
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho")});
+}
+
+} // namespace widgets

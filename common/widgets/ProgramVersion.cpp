@@ -1,0 +1,12 @@
+#include "ProgramVersion.h"
+
+#include <QString>
+
+namespace widgets {
+
+QVersionNumber ProgramVersion()
+{
+    return QVersionNumber::fromString(QStringLiteral(TALLYRA_VERSION));
+}
+
+} // namespace widgets

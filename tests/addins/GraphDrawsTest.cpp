@@ -1,0 +1,500 @@
+#include "GraphDraws.h"
+
+#include "AddinRows.h"
+#include "Palette.h"
+#include "PrintQt.h"
+#include "Twips.h"
+#include "drawing/DrawingProbe.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace addins;
+using namespace addins::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTw = text::TwipsPerPixel;
+constexpr int kM = 900; // left margin
+
+// GraphBase of 400 x 300 pixels: baseline at 4500 - 1210 = 3290 twips (pixel
+// 219), a full-scale bar 2900 twips high, the plot's top at 390 (pixel 26).
+const GraphView kView{400, 300, 0};
+constexpr int kY0 = 3290;
+constexpr int kPlot = 2900;
+
+int px(int twips)
+{
+    return text::twipsToPixels(twips);
+}
+
+const QString kWhite = nameOf(Qt::white);
+const QString kRed = nameOf(QColor(255, 0, 0));
+const QString kDarkRed = nameOf(QColor(120, 0, 0));
+
+struct Drawn {
+    drawing::PictureSurface surface;
+    GraphFrame frame;
+};
+
+Drawn draw(GraphKind kind, const AddinSession& s, GraphView view = kView)
+{
+    Drawn d;
+    d.surface.setFontName(u"IPAGothic"_s);
+    d.frame = DrawGraph(kind, s, view, d.surface);
+    return d;
+}
+
+using Texts = std::vector<std::pair<int, QString>>;
+
+// The texts printed at height y, with their left edges.
+Texts textsAt(const drawing::PictureSurface& surface, int y)
+{
+    Texts out;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (t.yTwips == y)
+            out.emplace_back(t.xTwips, t.text);
+    }
+    return out;
+}
+
+QString rowOn(const QString& date, double amount, const QString& store = u"八百屋"_s,
+              const QString& time = u"10:10"_s)
+{
+    return row(store, date, time, u"きゅうり"_s, u"食品"_s, amount);
+}
+
+// Every day from `first` on, `days` of them, 100 yen each.
+QStringList everyDay(QDate first, int days)
+{
+    QStringList rows;
+    for (int i = 0; i < days; ++i)
+        rows << rowOn(first.addDays(i).toString(u"yyyy/M/d"), 100);
+    return rows;
+}
+
+TEST(GraphFrame, WidthAndScrollFollowTheSlots)
+{
+    const AddinSession oneDay = sessionOf({rowOn(u"2003/5/3"_s, 100)});
+    const AddinSession may = sessionOf({rowOn(u"2003/5/3"_s, 100), rowOn(u"2003/5/20"_s, 100)});
+    const AddinSession year = sessionOf({rowOn(u"2003/1/1"_s, 100), rowOn(u"2003/12/31"_s, 100)});
+    struct Case {
+        const char* name;
+        GraphKind kind;
+        const AddinSession& session;
+        int width; // twips of the whole drawing
+        int scrollMax;
+        bool scrollVisible;
+    };
+    // GraphBase is 6000 twips wide; T = S + S * slots + 900.
+    const std::vector<Case> cases = {
+        {"one day fits", GraphKind::Daily, oneDay, 6000, 0, true},
+        {"18 days fit", GraphKind::Daily, may, 6000, 0, true},
+        {"365 days scroll", GraphKind::Daily, year, 66780, 4052, true},
+        {"53 weeks scroll", GraphKind::Weekly, year, 240 + 240 * 53 + 900, (13860 - 6000) / 15,
+         true},
+        {"months with rows only", GraphKind::Monthly, year, 6000, 0, true},
+        {"hours: 6900 twips, no bar", GraphKind::Hourly, may, 6900, 60, false},
+        {"one store", GraphKind::ReceiptsByStore, may, 6000, 0, true},
+        {"31 days", GraphKind::MonthTrend, may, 7620, 108, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawn d = draw(c.kind, c.session);
+        EXPECT_EQ(d.frame.widthTwips, c.width);
+        EXPECT_EQ(d.surface.widthTwips(), c.width);
+        EXPECT_EQ(d.frame.scrollMax, c.scrollMax);
+        EXPECT_EQ(d.frame.scrollVisible, c.scrollVisible);
+        // The picture is GraphBase's height; only GraphBase's width is kept.
+        EXPECT_EQ(d.surface.image().size(), QSize(400, 300));
+    }
+}
+
+TEST(GraphFrame, HourlyIgnoresTheScrollOfTheLastGraph)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/3"_s, 100)});
+    const Drawn d = draw(GraphKind::Hourly, s, {400, 300, 50});
+    EXPECT_EQ(d.surface.viewLeftTwips(), 0);
+}
+
+TEST(GraphFrame, LeftColumnAndLegend)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/3"_s, 100)});
+    const Drawn d = draw(GraphKind::Daily, s);
+    EXPECT_EQ(textsAt(d.surface, kY0 - 240), (Texts{{0, u"      円"_s}}));
+    EXPECT_EQ(textsAt(d.surface, kY0 - 45), (Texts{{0, u"       0"_s}}));
+    const int line = d.surface.lineHeight();
+    EXPECT_EQ(textsAt(d.surface, kY0 + 150), (Texts{{0, u" 日"_s}}));
+    EXPECT_EQ(textsAt(d.surface, kY0 - 45 + 2 * line), (Texts{{0, u" 月"_s}}));
+    EXPECT_EQ(textsAt(d.surface, kY0 - 45 + 3 * line), (Texts{{0, u" 年"_s}}));
+    EXPECT_EQ(textsAt(d.surface, 30), (Texts{{330, u"日ごと総計"_s}, {2330, u"フィルター分"_s}}));
+
+    const QImage& image = d.surface.image();
+    EXPECT_EQ(colorAt(image, px(100), px(60)), kRed);
+    EXPECT_EQ(colorAt(image, px(2100), px(60)), kDarkRed);
+    EXPECT_EQ(colorAt(image, px(315), px(60)), kWhite); // between swatch and title
+}
+
+TEST(GraphFrame, ScaleIsChosenFromTheLargestValue)
+{
+    struct Case {
+        double largest;
+        std::vector<const char*> labels; // right-aligned in 7 characters
+    };
+    const std::vector<Case> cases = {
+        {600, {"    200", "    400", "    600"}},
+        {601, {"    250", "    500", "    750", "   1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.largest);
+        // Two rows of one day: the day's total is what counts, not a row's.
+        const AddinSession s =
+            sessionOf({rowOn(u"2003/5/3"_s, c.largest - 100), rowOn(u"2003/5/3"_s, 100, u"魚屋"_s),
+                       rowOn(u"2003/5/4"_s, 100)});
+        const Drawn d = draw(GraphKind::Daily, s);
+        const int steps = static_cast<int>(c.labels.size());
+        EXPECT_EQ(d.frame.scale.GridCount, steps);
+        for (int i = 1; i <= steps; ++i) {
+            const int y = static_cast<int>(std::lround(kY0 - double(i) * kPlot / steps));
+            EXPECT_EQ(textsAt(d.surface, y), (Texts{{0, QString::fromUtf8(c.labels[i - 1])}})) << i;
+            // The grid line runs from the margin to T = 1440, right of the two bars.
+            EXPECT_EQ(colorAt(d.surface.image(), 90, px(y)), nameOf(Qt::black)) << i;
+            EXPECT_EQ(colorAt(d.surface.image(), 98, px(y)), kWhite) << i;
+            EXPECT_EQ(colorAt(d.surface.image(), px(kM) - 2, px(y)), kWhite) << i;
+        }
+    }
+}
+
+TEST(DrawDaily, LabelsStandUnderTheFirstDayAndEveryFifthButNeverTheSecondSlot)
+{
+    struct Case {
+        QDate first;
+        int days;
+        Texts dayLabels;
+    };
+    const auto at = [](int k) { return kM + 180 * k + 90; };
+    const std::vector<Case> cases = {
+        {QDate(2003, 5, 3),
+         18,
+         {{at(0), u" 3 "_s}, {at(3), u" 6 "_s}, {at(8), u" 11 "_s}, {at(13), u" 16 "_s}}},
+        // Slot 1 is the 1st of June: a label day, but too close to the first.
+        {QDate(2003, 5, 31), 8, {{at(0), u" 31 "_s}, {at(6), u" 6 "_s}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.first.toString(Qt::ISODate)));
+        const AddinSession s = sessionOf(everyDay(c.first, c.days));
+        const Drawn d = draw(GraphKind::Daily, s);
+        EXPECT_EQ(textsAt(d.surface, kY0 + 120), c.dayLabels);
+        // Ticks stand under labelled slots only: cx(k) = 1020 + 180k.
+        const QImage& image = d.surface.image();
+        const int belowBaseline = px(kY0 + 30);
+        for (const auto& [x, label] : c.dayLabels) {
+            const int k = (x - at(0)) / 180;
+            EXPECT_EQ(colorAt(image, px(1020 + 180 * k), belowBaseline), nameOf(Qt::black)) << k;
+        }
+        EXPECT_EQ(colorAt(image, px(1020 + 180), belowBaseline), kWhite);
+        EXPECT_EQ(colorAt(image, px(1020 + 180 * 2), belowBaseline), kWhite);
+    }
+
+    const AddinSession s = sessionOf(everyDay(QDate(2003, 5, 3), 18));
+    const Drawn d = draw(GraphKind::Daily, s);
+    EXPECT_EQ(textsAt(d.surface, kY0 + 300).front(), std::pair(kM + 90, u" 5 "_s));
+    EXPECT_EQ(textsAt(d.surface, kY0 + 480).front(), std::pair(kM + 90, u"03"_s));
+    EXPECT_EQ(textsAt(d.surface, kY0 + 660).front(), std::pair(kM + 90, u"土"_s));
+}
+
+TEST(DrawDaily, SingleDayIsOneLabelledSlot)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/3"_s, 600)});
+    const Drawn d = draw(GraphKind::Daily, s);
+    EXPECT_EQ(textsAt(d.surface, kY0 + 120), (Texts{{kM + 90, u" 3 "_s}}));
+    ASSERT_EQ(d.frame.hits.size(), 1u);
+    EXPECT_EQ(d.frame.hits[0].left, 930);
+    EXPECT_EQ(d.frame.hits[0].firstDay, QDate(2003, 5, 3));
+    EXPECT_EQ(d.frame.slotWidth, 180);
+    EXPECT_EQ(colorAt(d.surface.image(), px(1020), px(kY0 - kPlot) + 1), kRed);
+}
+
+TEST(DrawDaily, OneDayWrittenTwoWaysIsOneBarAndTheDaysAfterItStillGetTheirs)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/3"_s, 300), rowOn(u"2003/05/03"_s, 300),
+                                      rowOn(u"2003/5/3"_s, 0), rowOn(u"2003/5/5"_s, 150)});
+    ASSERT_EQ(s.totals().DaySums.size(), 4u);
+    const Drawn d = draw(GraphKind::Daily, s);
+    EXPECT_EQ(d.frame.scale.ScaleMax, 600);
+    const QImage& image = d.surface.image();
+    EXPECT_EQ(colorAt(image, px(1020), px(kY0 - kPlot) + 1), kRed);           // 600 in all
+    EXPECT_EQ(colorAt(image, px(1020 + 360), px(kY0 - kPlot / 4) + 2), kRed); // 5/5
+    EXPECT_EQ(colorAt(image, px(1020 + 180), px(kY0 - kPlot / 4) + 2), kWhite);
+}
+
+// 600 yen at 10 o'clock of 2003/5/3, half of it at store B, which the filter picks.
+class BarsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FilterRecord filter;
+        filter.stores = QStringList{u"B"_s};
+        session.refilter(filter);
+    }
+    AddinSession session = sessionOf({rowOn(u"2003/5/3"_s, 300, u"A"_s, u"10:10"_s),
+                                      rowOn(u"2003/5/3"_s, 300, u"B"_s, u"10:30"_s)});
+};
+
+TEST_F(BarsTest, TotalAndFilteredBarsFillTheirSlotsSpan)
+{
+    struct Case {
+        const char* name;
+        GraphKind kind;
+        int left; // twips of the bar span: M + (S - B) + S·k ... M + S·(k + 1)
+        int right;
+        QString upper; // colour at pixel 100 (only the 600 total reaches it)
+        QString lower; // colour at pixel 180 (within 300 of the baseline)
+    };
+    const QString green = nameOf(QColor(0, 255, 0));
+    const QString darkGreen = nameOf(QColor(0, 120, 0));
+    const std::vector<Case> cases = {
+        {"daily", GraphKind::Daily, 960, 1080, kRed, kDarkRed},
+        {"weekly", GraphKind::Weekly, 1020, 1140, kRed, kDarkRed},
+        {"monthly", GraphKind::Monthly, 1260, 1500, kRed, kDarkRed},
+        {"hour 10", GraphKind::Hourly, 900 + 2400, 900 + 2640, kRed, kDarkRed},
+        // Largest receipts of 300 on the 600 scale: half height.
+        {"store A's largest", GraphKind::ReceiptsByStore, 1980, 2100, kWhite, kRed},
+        {"store A's average", GraphKind::ReceiptsByStore, 2280, 2400, kWhite, green},
+        {"store B's largest", GraphKind::ReceiptsByStore, 3180, 3300, kWhite, kDarkRed},
+        {"store B's average", GraphKind::ReceiptsByStore, 3480, 3600, kWhite, darkGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawn d = draw(c.kind, session);
+        EXPECT_EQ(d.frame.scale.ScaleMax, 600);
+        const QImage& image = d.surface.image();
+        for (int x : {px(c.left), px(c.right)}) {
+            EXPECT_EQ(colorAt(image, x, 100), c.upper) << x;
+            EXPECT_EQ(colorAt(image, x, 180), c.lower) << x;
+        }
+        EXPECT_EQ(colorAt(image, px(c.left) - 1, 180), kWhite);
+        EXPECT_EQ(colorAt(image, px(c.right) + 1, 180), kWhite);
+    }
+    // The full 600 reaches the top of the plot, and no further.
+    const Drawn d = draw(GraphKind::Daily, session);
+    EXPECT_EQ(colorAt(d.surface.image(), 68, px(390)), kRed);
+    EXPECT_EQ(colorAt(d.surface.image(), 68, px(390) - 1), kWhite);
+}
+
+TEST_F(BarsTest, HourLabelsStandUnderTheirOwnBars)
+{
+    const Drawn d = draw(GraphKind::Hourly, session);
+    const Texts labels = textsAt(d.surface, kY0 + 120);
+    ASSERT_EQ(labels.size(), 24u);
+    for (int h = 0; h < 24; ++h) {
+        const auto& [x, text] = labels[static_cast<std::size_t>(h)];
+        EXPECT_EQ(text, drawing::PrintItem(h).text());
+        const int centre = x + d.surface.textWidth(text) / 2;
+        const int barCentre = kM + 240 * h + 120;
+        EXPECT_LE(std::abs(centre - barCentre), kTw) << h;
+    }
+}
+
+TEST(DrawMonthTrend, OneDaysAmountSpreadsOverThirteenDays)
+{
+    // 10500 yen on 5/16 (j = 15): after the 3-, 5- and 7-day averages the day
+    // itself keeps 15/105 of it (1500), the sixth day either side 1/105 (100),
+    // the seventh nothing. The scale is chosen for 10500 / 5: 3000. At the
+    // month's start each window still counts its full length: 10500 on 4/1
+    // gives 700 on days 1 to 4.
+    const AddinSession s = sessionOf(
+        {rowOn(u"2003/4/1"_s, 10500), rowOn(u"2003/5/16"_s, 10500), rowOn(u"2003/6/30"_s, 100)});
+    const Drawn d = draw(GraphKind::MonthTrend, s);
+    EXPECT_EQ(d.frame.scale.ScaleMax, 3000);
+    const QImage& image = d.surface.image();
+    const QString may = nameOf(LineColor(1));
+    const auto x = [](int j) { return px(990 + 210 * j); };
+    const auto y = [](double v) { return px(kY0 - static_cast<int>(kPlot * v / 3000)); };
+    EXPECT_EQ(colorAt(image, x(15), y(1500)), may);
+    EXPECT_EQ(colorAt(image, x(15), y(1500) - 1), kWhite);
+    for (int j : {9, 21}) {
+        EXPECT_EQ(colorAt(image, x(j), y(100)), may) << j;
+        EXPECT_EQ(colorAt(image, x(j), y(100) - 2), kWhite) << j;
+    }
+    for (int j : {0, 3}) {
+        EXPECT_EQ(colorAt(image, x(j), y(700)), nameOf(LineColor(0))) << j;
+        EXPECT_EQ(colorAt(image, x(j), y(700) - 2), kWhite) << j;
+    }
+    for (int j : {8, 22}) { // on the baseline, where June's line lies too
+        EXPECT_NE(colorAt(image, x(j), px(kY0)), nameOf(Qt::black)) << j;
+        EXPECT_EQ(colorAt(image, x(j), px(kY0) - 2), kWhite) << j;
+    }
+
+    EXPECT_EQ(textsAt(d.surface, 30),
+              (Texts{{330, u"2003年4月"_s}, {2330, u"2003年5月"_s}, {4330, u"2003年6月"_s}}));
+    for (const drawing::PrintedText& t : d.surface.printedTexts())
+        EXPECT_EQ(nameOf(t.color), nameOf(Qt::black)) << t.text.toStdString();
+    EXPECT_EQ(colorAt(image, px(2100), px(60)), may);
+    // Day numbers once, under ticks at 1050 + 210j.
+    const Texts days = textsAt(d.surface, kY0 + 120);
+    ASSERT_EQ(days.size(), 31u);
+    EXPECT_EQ(days[30], std::pair(900 + 210 * 30, u" 31 "_s));
+    EXPECT_EQ(colorAt(image, px(1050 + 210 * 15), px(kY0 + 30)), nameOf(Qt::black));
+}
+
+TEST(LineColor, SkipsWhiteAndComesRoundThroughTheVisibleColours)
+{
+    struct Case {
+        int line;
+        QColor color;
+    };
+    const std::vector<Case> cases = {
+        {0, Qt::black},
+        {1, QColor(0, 0, 128)},
+        {7, QColor(192, 192, 192)},
+        {14, QColor(255, 255, 0)},
+        {15, QColor(0, 0, 128)},
+        {28, QColor(255, 255, 0)},
+        {29, QColor(0, 0, 128)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nameOf(LineColor(c.line)), nameOf(c.color)) << c.line;
+    for (int m = 0; m < 200; ++m)
+        EXPECT_NE(nameOf(LineColor(m)), kWhite) << m;
+}
+
+TEST(RangeSelection, WeeksAndMonthsCoverTheirWholePeriodWhicheverWayTheDragGoes)
+{
+    // Weeks from 5/3: 5/3-5/9, 5/10-5/16, 5/17-5/23; zones start at 960 + 240k.
+    const AddinSession weeks = sessionOf({rowOn(u"2003/5/3"_s, 100), rowOn(u"2003/5/20"_s, 100)});
+    const Drawn w = draw(GraphKind::Weekly, weeks);
+    ASSERT_EQ(w.frame.hits.size(), 3u);
+    EXPECT_EQ(w.frame.slotWidth, 240);
+    EXPECT_EQ(w.frame.hits[2].left, 960 + 480);
+    EXPECT_EQ(w.frame.hits[2].firstDay, QDate(2003, 5, 17));
+    EXPECT_EQ(w.frame.hits[2].lastDay, QDate(2003, 5, 23));
+
+    // Months with rows only: April, May, July; zones start at 1080 + 600k.
+    const AddinSession months = sessionOf(
+        {rowOn(u"2003/4/20"_s, 100), rowOn(u"2003/5/3"_s, 100), rowOn(u"2003/7/1"_s, 100)});
+    const Drawn m = draw(GraphKind::Monthly, months);
+    ASSERT_EQ(m.frame.hits.size(), 3u);
+    EXPECT_EQ(m.frame.hits[1].left, 1080 + 600);
+
+    struct Case {
+        const char* name;
+        const Drawn& drawn;
+        const AddinSession& session;
+        int x1;
+        int x2;
+        QDate start;
+        QDate end;
+    };
+    const std::vector<Case> cases = {
+        {"one week", w, weeks, 1200, 1210, QDate(2003, 5, 10), QDate(2003, 5, 16)},
+        {"all weeks", w, weeks, 1679, 960, QDate(2003, 5, 3), QDate(2003, 5, 23)},
+        {"past the last week", w, weeks, 1300, 5000, QDate(2003, 5, 10), QDate(2003, 5, 20)},
+        {"from left of the bars", w, weeks, 100, 1000, QDate(2003, 5, 3), QDate(2003, 5, 9)},
+        {"one month", m, months, 1700, 1700, QDate(2003, 5, 1), QDate(2003, 5, 31)},
+        {"all months", m, months, 2879, 1080, QDate(2003, 4, 1), QDate(2003, 7, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto [a, b] : {std::pair(c.x1, c.x2), std::pair(c.x2, c.x1)}) {
+            const std::optional<Period> p = DragPeriod(c.drawn.frame, c.session, a, b);
+            ASSERT_TRUE(p.has_value());
+            EXPECT_EQ(p->start, c.start);
+            EXPECT_EQ(p->end, c.end);
+        }
+    }
+    EXPECT_FALSE(DragPeriod(w.frame, weeks, 0, 959).has_value());
+}
+
+TEST(RangeSelection, HoverShowsTheSlotsDayAndTheLastRowsDatePastTheBars)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/3"_s, 100), rowOn(u"2003/5/20"_s, 100)});
+    struct Case {
+        GraphKind kind;
+        int x;
+        std::optional<QDate> date;
+    };
+    const std::vector<Case> cases = {
+        {GraphKind::Daily, 929, std::nullopt},
+        {GraphKind::Daily, 930, QDate(2003, 5, 3)},
+        {GraphKind::Daily, 930 + 180 * 5 - 1, QDate(2003, 5, 7)},
+        {GraphKind::Daily, 930 + 180 * 17 + 179, QDate(2003, 5, 20)},
+        {GraphKind::Daily, 90000, QDate(2003, 5, 20)},
+        {GraphKind::Weekly, 960 + 240 * 2, QDate(2003, 5, 17)},
+        // Right of the last week it is the last row's date, not the week's.
+        {GraphKind::Weekly, 960 + 240 * 3, QDate(2003, 5, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const Drawn d = draw(c.kind, s);
+        EXPECT_EQ(HoverDate(d.frame, s, c.x), c.date);
+    }
+    // Graphs without range selection have no zones.
+    const Drawn hourly = draw(GraphKind::Hourly, s);
+    EXPECT_TRUE(hourly.frame.hits.empty());
+    EXPECT_FALSE(HoverDate(hourly.frame, s, 1000).has_value());
+}
+
+TEST(EmptyRange, EveryGraphClearsThePictureAndDrawsNothing)
+{
+    // May lies between the rows and has none.
+    AddinSession s = sessionOf({rowOn(u"2003/4/1"_s, 100), rowOn(u"2003/6/1"_s, 100)});
+    for (GraphKind kind : {GraphKind::Monthly, GraphKind::Weekly, GraphKind::Daily,
+                           GraphKind::Hourly, GraphKind::ReceiptsByStore, GraphKind::MonthTrend}) {
+        SCOPED_TRACE(int(kind));
+        s.selectRange({RangeKind::All, 0});
+        Drawn d = draw(GraphKind::Daily, s, {400, 300, 100});
+        s.selectRange({RangeKind::Month, 1});
+        ASSERT_EQ(s.rowCount(), 0);
+        d.frame = DrawGraph(kind, s, {400, 300, 100}, d.surface);
+        EXPECT_FALSE(d.frame.scrollVisible);
+        EXPECT_EQ(d.frame.scrollMax, 0);
+        EXPECT_TRUE(d.frame.hits.empty());
+        EXPECT_TRUE(d.surface.printedTexts().isEmpty());
+        QImage white(400, 300, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_TRUE(d.surface.image() == white);
+        EXPECT_FALSE(HoverDate(d.frame, s, 1000).has_value());
+    }
+}
+
+TEST(Viewport, HundredYearsOfDaysKeepOnlyTheVisiblePart)
+{
+    // A mistyped year: 36525 days, 6.6 million twips of drawing.
+    const AddinSession s = sessionOf({rowOn(u"1990/1/1"_s, 600), rowOn(u"2090/1/1"_s, 300)});
+    const int days = QDate(1990, 1, 1).daysTo(QDate(2090, 1, 1)) + 1;
+    const int width = 180 + 180 * days + kM;
+
+    const Drawn start = draw(GraphKind::Daily, s);
+    EXPECT_EQ(start.frame.widthTwips, width);
+    EXPECT_EQ(start.frame.scrollMax, (width - 6000) / kTw);
+    EXPECT_EQ(start.frame.hits.size(), static_cast<std::size_t>(days));
+    EXPECT_EQ(start.surface.image().size(), QSize(400, 300));
+    EXPECT_EQ(colorAt(start.surface.image(), 68, px(390)), kRed);
+
+    // Scrolled to the end, the last day's bar (300 of 600) stands where it
+    // would in the whole drawing, with its label under it.
+    const int scroll = start.frame.scrollMax;
+    const Drawn end = draw(GraphKind::Daily, s, {400, 300, scroll});
+    const int k = days - 1;
+    const int left = px(kM + 60 + 180 * k) - scroll;
+    const int right = px(kM + 180 * (k + 1)) - scroll;
+    const QImage& image = end.surface.image();
+    EXPECT_EQ(image.size(), QSize(400, 300));
+    for (int x : {left, right})
+        EXPECT_EQ(colorAt(image, x, px(kY0 - kPlot / 2) + 1), kRed) << x;
+    EXPECT_EQ(colorAt(image, left, px(kY0 - kPlot / 2) - 2), kWhite);
+    EXPECT_EQ(colorAt(image, left - 1, px(kY0 - kPlot / 2) + 1), kWhite);
+    EXPECT_EQ(textsAt(end.surface, kY0 + 120).back(), std::pair(kM + 180 * k + 90, u" 1 "_s));
+    // Only what can be seen is drawn: the labels of a month or so, not of a century.
+    EXPECT_LT(end.surface.printedTexts().size(), 100);
+
+    // Past the end the view stays at the end.
+    const Drawn beyond = draw(GraphKind::Daily, s, {400, 300, scroll + 5000});
+    EXPECT_TRUE(beyond.surface.image() == image);
+}
+
+} // namespace
