@@ -1,29 +1,16 @@
 // The add-ins on a household's receipts over ten years: start-up (reading
 // receipt.dat, the range menus and the totals) and one filter click.
 
+#include "AddinData.h"
 #include "AddinSession.h"
-#include "CorpusGenerator.h"
-#include "ExportFile.h"
-#include "ParseText.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// receipt.dat of `receipts` generated receipts, as Tallyra writes it.
-QByteArray receiptDat(int receipts)
-{
-    tallyra::Settings settings;
-    tallyra::ParseState st;
-    tallyra::ParseResults results;
-    tallyra::ParseReceiptText(bench::generateReceiptText(receipts, 1, 10), settings, st, results);
-    tallyra::ApplyTax(results.itemTable, settings);
-    return tallyra::exportBytes(results.itemTable, settings).bytes;
-}
-
 const QByteArray& dat100k()
 {
-    static const QByteArray bytes = receiptDat(100000);
+    static const QByteArray bytes = bench::receiptDat(100000);
     return bytes;
 }
 
