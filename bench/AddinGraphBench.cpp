@@ -7,7 +7,6 @@
 #include "GraphDraws.h"
 
 #include <QDate>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -111,14 +110,3 @@ void BM_DrawCenturyDaily(benchmark::State& state)
 BENCHMARK(BM_DrawCenturyDaily)->ArgName("atEnd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Text is drawn with fonts, which need a GUI application (offscreen is enough).
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,6 @@
 // Prodigo's windows on 100,000 receipts over ten years: the start up to a
 // painted window, a click in the filter window, a click on a graph tab.
-// Runs on the offscreen platform unless a display is asked for.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM asks for a display.
 
 #include "AddinData.h"
 #include "AddinMessages.h"
@@ -83,14 +83,3 @@ void BM_TabSwitch(benchmark::State& state)
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

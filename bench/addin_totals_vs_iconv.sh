@@ -16,15 +16,6 @@ trap 'rm -rf "$work"' EXIT
 "$build/tools/tallyra-cli" export "$work/receipts.txt" -o "$work/receipt.dat"
 echo "receipt.dat: $receipts receipts, $(wc -l < "$work/receipt.dat") lines, $(stat -c %s "$work/receipt.dat") bytes"
 
-measure() { # label command...
-  local label="$1"; shift
-  local times=()
-  for _ in $(seq "$runs"); do
-    times+=("$( { /usr/bin/time -f '%e %U %M' "$@" > /dev/null; } 2>&1 | tail -n 1)")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v label="$label" -v n="$runs" '
-    NR == 1 { fastest = $1; cpu = $2 } NR == int((n + 1) / 2) { middle = $1; memory = $3 }
-    END { printf "%-13s fastest %.2f s (%.2f s user), middle %.2f s, peak %d MB\n", label, fastest, cpu, middle, memory / 1024 }'
-}
+source "$root/bench/measure.sh"
 measure iconv iconv -f CP932 -t UTF-8 "$work/receipt.dat"
 measure addin-totals "$build/tools/tallyra-cli" addin-totals "$work/receipt.dat"

@@ -15,15 +15,6 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/make-corpus" "$receipts" "$work/receipts.txt"
 echo "text: $receipts receipts, $(wc -l < "$work/receipts.txt") lines, $(stat -c %s "$work/receipts.txt") bytes"
 
-measure() { # label command...
-  local label="$1"; shift
-  local times=()
-  for _ in $(seq "$runs"); do
-    times+=("$( { /usr/bin/time -f '%e %M' "$@" > /dev/null; } 2>&1 | tail -n 1)")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v label="$label" -v n="$runs" '
-    NR == 1 { fastest = $1 } NR == int((n + 1) / 2) { middle = $1; memory = $2 }
-    END { printf "%-8s fastest %.2f s, middle %.2f s, peak %d MB\n", label, fastest, middle, memory / 1024 }'
-}
+source "$root/bench/measure.sh"
 measure iconv iconv -f CP932 -t UTF-8 "$work/receipts.txt"
 measure export "$build/tools/tallyra-cli" export "$work/receipts.txt" -o "$work/receipt.dat"

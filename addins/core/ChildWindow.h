@@ -17,6 +17,24 @@ inline bool shownMinimized(const QWidget& form)
     return form.isMinimized() || (form.parentWidget() && form.parentWidget()->isMinimized());
 }
 
+// A list of many rows as the add-in windows show them: whole rows, no grid,
+// one line each at a fixed height, which keeps a list of a million rows as
+// quick as one of ten.
+inline QTableView* makeRowList(QAbstractItemModel* model, QWidget* parent)
+{
+    auto* list = new QTableView(parent);
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setModel(model);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(false);
+    list->setWordWrap(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    list->horizontalHeader()->setHighlightSections(false);
+    return list;
+}
+
 // Makes each column of `view` as wide as its sample text, in the view's font.
 inline void fitColumns(QTableView& view, std::initializer_list<const char16_t*> samples)
 {

@@ -28,19 +28,9 @@ FrmDatalist::FrmDatalist(const AddinSession& session, AddinStatusBar& status, QW
     setWindowTitle(QStringLiteral("データリスト"));
 
     m_model = new RangeListModel(session, this);
-    m_list = new QTableView(this);
-    m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setModel(m_model);
+    m_list = makeRowList(m_model, this);
     // The highlight shows the filter's marks, so the user's own clicks select nothing.
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setShowGrid(false);
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    // Fixed row heights keep a list of a million rows as quick as one of ten.
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    m_list->horizontalHeader()->setHighlightSections(false);
     fitColumns(*m_list, {u"スーパー店名", u"2000/00/00 (土)", u"00:00", u"明細の名前です",
                          u"分類名", u"000,000"});
     takeHighlight();

@@ -58,20 +58,11 @@ FrmSelected::FrmSelected(const AddinSession& session, QDate start, QDate end, co
     std::vector<int> rows(std::size_t(m_rows->rowCount()));
     std::iota(rows.begin(), rows.end(), 0);
     m_model = new SelectedListModel(*m_rows, std::move(rows), this);
-    m_list = new QTableView(this);
-    m_list->setObjectName(QStringLiteral("ListView1"));
-    m_list->setModel(m_model);
+    m_list = makeRowList(m_model, this);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setShowGrid(false);
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->horizontalHeader()->setSectionsClickable(true);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
-    m_list->horizontalHeader()->setHighlightSections(false);
     fitColumns(*m_list, {u"明細の名前です", u"分類名", u"000,000", u"スーパー店名",
                          u"2000/00/00 (土)", u"00:00"});
 
