@@ -148,36 +148,14 @@ std::optional<QString> readFilter(const QString& path, FilterRecord& f)
     return std::nullopt;
 }
 
-void pair(JsonStream& j, const PairSum& s)
-{
-    j.beginArray();
-    j.value(s.total);
-    j.value(s.filtered);
-    j.endArray();
-}
-
-template <typename Sums>
-void pairs(JsonStream& j, const QString& name, const Sums& sums)
+// "name": [one entry per element, written by `write`]
+template <typename Entries, typename Write>
+void list(JsonStream& j, QStringView name, const Entries& entries, Write write)
 {
     j.key(name);
     j.beginArray();
-    for (const PairSum& s : sums)
-        pair(j, s);
-    j.endArray();
-}
-
-void namedSums(JsonStream& j, const QString& name, const std::vector<NamedSum>& sums,
-               const text::StringPool& pool)
-{
-    j.key(name);
-    j.beginArray();
-    for (const NamedSum& s : sums) {
-        j.beginArray();
-        j.value(pool.text(s.name));
-        j.value(s.total);
-        j.value(s.filtered);
-        j.endArray();
-    }
+    for (const auto& e : entries)
+        write(e);
     j.endArray();
 }
 
@@ -196,91 +174,49 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
 {
     const DataTable& t = s.table();
     const Totals& totals = s.totals();
+    const std::vector<QByteArray> stores = utf8Texts(t.stores);
+    const std::vector<QByteArray> dates = utf8Texts(t.dates);
+    const std::vector<QByteArray> times = utf8Texts(t.times);
+    auto in = [](const std::vector<QByteArray>& texts, int id) {
+        return JsonStream::Utf8{texts[static_cast<std::size_t>(id)]};
+    };
+    auto pair = [&j](const PairSum& p) { j.array(p.total, p.filtered); };
+    auto named = [&j](const text::StringPool& pool) {
+        return [&j, &pool](const NamedSum& n) { j.array(pool.text(n.name), n.total, n.filtered); };
+    };
+
     j.beginObject();
     j.key(u"rows");
     j.value(static_cast<double>(read.rowsRead));
     j.key(u"skipped");
     j.value(static_cast<double>(read.skipped));
-    j.key(u"yearItems");
-    j.beginArray();
-    for (const YearItem& y : s.rangeMenus().years)
-        j.value(y.caption);
-    j.endArray();
-    j.key(u"monthItems");
-    j.beginArray();
-    for (const MonthItem& m : s.rangeMenus().months) {
-        j.beginArray();
-        j.value(m.caption);
-        j.value(m.tag);
-        j.endArray();
-    }
-    j.endArray();
+    list(j, u"yearItems", s.rangeMenus().years, [&](const YearItem& y) { j.value(y.caption); });
+    list(j, u"monthItems", s.rangeMenus().months,
+         [&](const MonthItem& m) { j.array(m.caption, m.tag); });
     j.key(u"rangeRows");
     j.value(s.rowCount());
     j.key(u"grandTotal");
     j.value(totals.GrandTotal);
     j.key(u"filteredTotal");
     j.value(totals.FilteredTotal);
-
-    j.key(u"daySums");
-    j.beginArray();
-    for (const DaySum& d : totals.DaySums) {
-        j.beginArray();
-        j.value(t.dates.text(d.dateText));
-        j.value(d.total);
-        j.value(d.filtered);
-        j.endArray();
-    }
-    j.endArray();
-    j.key(u"weekSums");
-    j.beginArray();
-    for (const double w : totals.WeekSums)
-        j.value(w);
-    j.endArray();
-    pairs(j, QStringLiteral("weekdaySums"), totals.WeekdaySums);
-    j.key(u"monthSums");
-    j.beginArray();
-    for (const MonthSum& m : totals.MonthSums) {
-        j.beginArray();
-        j.value(m.year);
-        j.value(m.month);
-        j.value(m.total);
-        j.value(m.filtered);
-        j.endArray();
-    }
-    j.endArray();
-    namedSums(j, QStringLiteral("storeSums"), totals.StoreSums, t.stores);
-    namedSums(j, QStringLiteral("categorySums"), totals.CategorySums, t.categories);
-    pairs(j, QStringLiteral("hourSums"), totals.HourSums);
-    pairs(j, QStringLiteral("priceBandSums"), totals.PriceBandSums);
-    j.key(u"receiptSums");
-    j.beginArray();
-    const std::vector<QByteArray> stores = utf8Texts(t.stores);
-    const std::vector<QByteArray> dates = utf8Texts(t.dates);
-    const std::vector<QByteArray> times = utf8Texts(t.times);
-    for (const ReceiptSum& r : totals.ReceiptSums) {
-        j.beginArray();
-        j.utf8Value(stores[static_cast<std::size_t>(r.store)]);
-        j.utf8Value(dates[static_cast<std::size_t>(r.dateText)]);
-        j.utf8Value(times[static_cast<std::size_t>(r.timeText)]);
-        j.value(r.total);
-        j.value(r.filtered);
-        j.endArray();
-    }
-    j.endArray();
-    j.key(u"storeReceiptStats");
-    j.beginArray();
-    for (const StoreReceiptStat& st : totals.StoreReceiptStats) {
-        j.beginArray();
-        j.value(t.stores.text(st.store));
-        j.value(st.largestTotal);
-        j.value(st.largestFiltered);
-        j.value(st.averageTotal);
-        j.value(st.averageFiltered);
-        j.value(st.receiptCount);
-        j.endArray();
-    }
-    j.endArray();
+    list(j, u"daySums", totals.DaySums,
+         [&](const DaySum& d) { j.array(in(dates, d.dateText), d.total, d.filtered); });
+    list(j, u"weekSums", totals.WeekSums, [&](double w) { j.value(w); });
+    list(j, u"weekdaySums", totals.WeekdaySums, pair);
+    list(j, u"monthSums", totals.MonthSums,
+         [&](const MonthSum& m) { j.array(m.year, m.month, m.total, m.filtered); });
+    list(j, u"storeSums", totals.StoreSums, named(t.stores));
+    list(j, u"categorySums", totals.CategorySums, named(t.categories));
+    list(j, u"hourSums", totals.HourSums, pair);
+    list(j, u"priceBandSums", totals.PriceBandSums, pair);
+    list(j, u"receiptSums", totals.ReceiptSums, [&](const ReceiptSum& r) {
+        j.array(in(stores, r.store), in(dates, r.dateText), in(times, r.timeText), r.total,
+                r.filtered);
+    });
+    list(j, u"storeReceiptStats", totals.StoreReceiptStats, [&](const StoreReceiptStat& st) {
+        j.array(in(stores, st.store), st.largestTotal, st.largestFiltered, st.averageTotal,
+                st.averageFiltered, st.receiptCount);
+    });
     j.key(u"marked");
     j.beginArray();
     const std::vector<char>& marked = s.marked();

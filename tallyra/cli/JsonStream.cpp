@@ -65,14 +65,14 @@ void JsonStream::key(QStringView name)
 
 void JsonStream::value(QStringView s)
 {
-    utf8Value(s.toUtf8());
+    value(Utf8{s.toUtf8()});
 }
 
-void JsonStream::utf8Value(QByteArrayView utf8)
+void JsonStream::value(Utf8 s)
 {
     separate();
     put('"');
-    for (const char c : utf8) {
+    for (const char c : s.bytes) {
         switch (c) {
         case '"': put("\\\""); break;
         case '\\': put("\\\\"); break;

@@ -21,7 +21,17 @@ public:
     void key(QStringView name);
     void value(QStringView s);
     // A string already in UTF-8, for texts written many times over.
-    void utf8Value(QByteArrayView utf8);
+    struct Utf8 {
+        QByteArrayView bytes;
+    };
+    void value(Utf8 s);
+    // One array of the given values.
+    template <typename... Values> void array(const Values&... values)
+    {
+        beginArray();
+        (value(values), ...);
+        endArray();
+    }
     void value(double v);
     void value(int v) { value(static_cast<double>(v)); }
 
