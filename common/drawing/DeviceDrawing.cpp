@@ -33,6 +33,18 @@ bool sameRadialDirection(int left, int top, int right, int bottom, QPoint a, QPo
     return x1 * y2 - y1 * x2 == 0 && x1 * x2 + y1 * y2 > 0;
 }
 
+void clockwiseSector(PictureSurface& surface, const QRect& box, QPoint from, QPoint to,
+                     double sweep)
+{
+    if (!(sweep > 0))
+        return;
+    if (sameRadialDirection(box.left(), box.top(), box.right(), box.bottom(), from, to) &&
+        sweep < std::numbers::pi)
+        return;
+    // Counter-clockwise from `to` back to `from` is the clockwise sweep asked for.
+    pie(surface, box.left(), box.top(), box.right(), box.bottom(), to, from);
+}
+
 void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
          QPoint secondRadial)
 {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 
 namespace drawing {
 
@@ -21,6 +22,15 @@ namespace drawing {
 // right at 0 % and 100 %.
 void pie(PictureSurface& surface, int left, int top, int right, int bottom, QPoint firstRadial,
          QPoint secondRadial);
+
+// Fills the sector of the ellipse in `box` (device pixels, right and bottom
+// as the box edges) that runs clockwise from the ray through `from` to the ray
+// through `to`, in the surface's fill colour; `sweep` is its angle in radians.
+// Pixel-rounded end points of a very thin sector can land on the start ray,
+// which pie() would take for the whole ellipse: a sector of less than half a
+// turn on one ray is left out instead, and none is drawn for a sweep of 0 or less.
+void clockwiseSector(PictureSurface& surface, const QRect& box, QPoint from, QPoint to,
+                     double sweep);
 
 // Whether two radial points of pie() give the same direction from the centre
 // of its box, the case in which it fills the whole ellipse. Exact: the

@@ -32,24 +32,12 @@ void sectorPass(drawing::PictureSurface& graph, const QRect& box, double cx, dou
         a += sweep;
         const QPoint q(cut(cx + r * std::cos(a - kPi / 2)), cut(cy + r * std::sin(a - kPi / 2)));
         graph.setFillColor(shadow ? slice.shadow : slice.face);
-        drawSector(graph, box, p, q, sweep);
+        drawing::clockwiseSector(graph, box, p, q, sweep);
         p = q;
     }
 }
 
 } // namespace
-
-void drawSector(drawing::PictureSurface& surface, const QRect& box, QPoint from, QPoint to,
-                double sweep)
-{
-    if (!(sweep > 0))
-        return;
-    if (drawing::sameRadialDirection(box.left(), box.top(), box.right(), box.bottom(), from, to) &&
-        sweep < kPi)
-        return;
-    // Counter-clockwise from `to` back to `from` is the clockwise sweep asked for.
-    drawing::pie(surface, box.left(), box.top(), box.right(), box.bottom(), to, from);
-}
 
 void PieChart(drawing::PictureSurface& graph, const std::vector<PieSlice>& slices, double total)
 {

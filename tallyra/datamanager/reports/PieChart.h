@@ -11,16 +11,6 @@
 
 namespace tallyra {
 
-// Fills the sector of the ellipse in `box` (device pixels, right and bottom
-// as the box edges) that runs clockwise from the ray through `from` to the ray
-// through `to`, in the surface's fill colour; `sweep` is its angle in radians.
-// Pixel-rounded end points of a very thin sector can land on the start ray,
-// which the sector call would take for the whole ellipse: a sector of less
-// than half a turn on one ray is left out instead, and none is drawn for a
-// sweep of 0 or less.
-void drawSector(drawing::PictureSurface& surface, const QRect& box, QPoint from, QPoint to,
-                double sweep);
-
 struct PieSlice {
     double value = 0;
     QColor shadow;

@@ -1,0 +1,76 @@
+#include "SharePie.h"
+
+#include "DeviceDrawing.h"
+#include "NumberFormat.h"
+#include "Twips.h"
+
+#include <cmath>
+
+namespace addins::graphs {
+namespace {
+
+void preparePen(drawing::PictureSurface& surface, const QColor& fill)
+{
+    surface.setForeColor(Qt::black);
+    surface.setLineWidth(3);
+    surface.setFillStyle(drawing::FillStyle::Solid);
+    surface.setFillColor(fill);
+}
+
+} // namespace
+
+PieCell GridCell(int widthTwips, int heightTwips, int rows, int k)
+{
+    const int column = k < rows ? 0 : 1;
+    const int row = k < rows ? k : k - rows;
+    const double w = widthTwips;
+    const double h = heightTwips;
+    const double side = std::min(w / 2, h / rows);
+    PieCell c;
+    const double left = (w / 2 - side) / 2 + column * w / 2;
+    const double top = (h / rows - side) / 2 + row * h / rows;
+    c.left = static_cast<int>(left / text::TwipsPerPixel);
+    c.top = static_cast<int>(top / text::TwipsPerPixel);
+    c.side = static_cast<int>(side / text::TwipsPerPixel);
+    c.pieBox = QRect(QPoint(c.left + 20, c.top + 20), QPoint(c.left + c.side - 20, c.top + c.side - 20));
+    c.twelveOClock = QPoint(static_cast<int>((w / 4 + column * w / 2) / text::TwipsPerPixel), c.top);
+    return c;
+}
+
+QPoint PointAt(const QRect& box, double angle)
+{
+    const double cx = (box.left() + box.right()) / 2.0;
+    const double cy = (box.top() + box.bottom()) / 2.0;
+    const double r = (box.right() - box.left()) / 2.0;
+    return QPoint(static_cast<int>(std::lround(cx + r * std::sin(angle))),
+                  static_cast<int>(std::lround(cy - r * std::cos(angle))));
+}
+
+void DrawDisc(drawing::PictureSurface& surface, const QRect& box, const QColor& fill)
+{
+    preparePen(surface, fill);
+    const QPoint twelve((box.left() + box.right()) / 2, box.top());
+    drawing::pie(surface, box.left(), box.top(), box.right(), box.bottom(), twelve, twelve);
+}
+
+void DrawLightPart(drawing::PictureSurface& surface, const QRect& box, QPoint twelveOClock,
+                   double total, double filtered, const QColor& light)
+{
+    preparePen(surface, light);
+    QPoint start = twelveOClock;
+    QPoint end = twelveOClock;
+    if (total != 0 && filtered != 0) {
+        end = PointAt(box, 2 * PiePi * filtered / total);
+        if (filtered == total)
+            start.rx() += 3;
+    }
+    // Counter-clockwise from twelve o'clock round to the end of the dark wedge.
+    drawing::pie(surface, box.left(), box.top(), box.right(), box.bottom(), start, end);
+}
+
+QString ShareText(double total, double filtered)
+{
+    return text::formatNumber(total != 0 ? filtered / total : 0, u"0%");
+}
+
+} // namespace addins::graphs
