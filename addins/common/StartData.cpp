@@ -11,6 +11,11 @@ QString ProgramFolderDataFile()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/receipt.dat");
 }
 
+QString DataFileFromArguments(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? ProgramFolderDataFile() : arguments.join(u' ');
+}
+
 std::optional<DataTable> LoadReceiptDataForStart(const QString& path, const QString& programTitle,
                                                  AddinMessages& messages, QWidget* parent)
 {

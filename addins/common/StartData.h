@@ -5,6 +5,7 @@
 #include "ReceiptData.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,6 +17,12 @@ class AddinMessages;
 
 // receipt.dat in the folder of the running program.
 QString ProgramFolderDataFile();
+
+// The data file named on the command line (the arguments after the program's
+// name). Tallyra passes the path as one argument; a launcher that split a
+// path with spaces into several gets them joined with single spaces again.
+// Without an argument, receipt.dat beside the program, so it also starts by hand.
+QString DataFileFromArguments(const QStringList& arguments);
 
 // Reads `path`. On a failed read, or a file without rows, shows why (titled
 // with the program's title) and gives nothing: the program then ends before

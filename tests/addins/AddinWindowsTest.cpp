@@ -114,6 +114,15 @@ TEST(StartData, TheDataFileIsInTheProgramFolder)
     EXPECT_EQ(ProgramFolderDataFile(), QCoreApplication::applicationDirPath() + "/receipt.dat");
 }
 
+TEST(StartData, TheDataFileNamedOnTheCommandLine)
+{
+    EXPECT_EQ(DataFileFromArguments({}), ProgramFolderDataFile());
+    EXPECT_EQ(DataFileFromArguments({"/home/a b/receipt.dat"}), u"/home/a b/receipt.dat");
+    // A launcher that split the path at its spaces.
+    EXPECT_EQ(DataFileFromArguments({"/home/a", "b/My", "Data/receipt.dat"}),
+              u"/home/a b/My Data/receipt.dat");
+}
+
 // ---- version window -------------------------------------------------------
 
 TEST(FrmAbout, ShowsTitleVersionAndDescriptionAndOkCloses)
