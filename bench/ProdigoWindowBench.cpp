@@ -2,10 +2,7 @@
 // painted window, a click in the filter window, a click on a graph tab.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM asks for a display.
 
-#include "AddinData.h"
-#include "AddinMessages.h"
-#include "AddinSession.h"
-#include "FrmMain.h"
+#include "AddinWindow.h"
 #include "ProdigoProgram.h"
 
 #include <benchmark/benchmark.h>
@@ -14,39 +11,15 @@
 #include <QListWidget>
 #include <QTabBar>
 
-#include <memory>
-
 namespace {
 
-const QByteArray& dat()
-{
-    static const QByteArray bytes = bench::receiptDat(100000);
-    return bytes;
-}
-
-// A Prodigo as main() makes it, shown and painted.
-struct Prodigo {
-    Prodigo() : session(read())
-    {
-        window = std::make_unique<addins::FrmMain>(session, program, messages);
-        window->show();
-        QApplication::processEvents();
-    }
-    static addins::DataTable read()
-    {
-        addins::DataTable table;
-        addins::ReadReceiptBytes(dat(), table);
-        return table;
-    }
-    addins::AddinProgram program = prodigo::ProdigoProgram();
-    addins::AddinSession session;
-    addins::AddinMessages messages;
-    std::unique_ptr<addins::FrmMain> window;
+struct Prodigo : bench::AddinWindow {
+    Prodigo() : bench::AddinWindow(prodigo::ProdigoProgram()) {}
 };
 
 void BM_ProdigoStart(benchmark::State& state)
 {
-    dat();
+    bench::hundredThousandReceipts();
     for (auto _ : state) {
         Prodigo p;
         benchmark::DoNotOptimize(p.session.rowCount());
@@ -59,7 +32,7 @@ BENCHMARK(BM_ProdigoStart)->Unit(benchmark::kMillisecond);
 void BM_FilterClick(benchmark::State& state)
 {
     Prodigo p;
-    auto* stores = p.window->findChild<QListWidget*>(QStringLiteral("StoreLists"));
+    auto* stores = p.find<QListWidget>("StoreLists");
     QListWidgetItem* item = stores->item(3);
     for (auto _ : state) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -72,7 +45,7 @@ BENCHMARK(BM_FilterClick)->Unit(benchmark::kMillisecond);
 void BM_TabSwitch(benchmark::State& state)
 {
     Prodigo p;
-    auto* tabs = p.window->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    auto* tabs = p.find<QTabBar>("TabStrip1");
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % tabs->count();

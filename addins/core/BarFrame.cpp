@@ -21,7 +21,19 @@ int clampedTwips(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, -kWidestDrawing, kWidestDrawing));
 }
 
+// T = S + S·slots + M.
+int totalWidth(const FrameSpec& spec)
+{
+    return clampedTwips(spec.slotWidth + std::int64_t(spec.slotWidth) * spec.slotCount +
+                        kLeftMargin);
+}
+
 } // namespace
+
+int FrameWidth(const FrameSpec& spec, const GraphView& view)
+{
+    return std::max(totalWidth(spec), text::pixelsToTwips(std::max(view.baseWidth, 0)));
+}
 
 int SlotGeometry::barLeft(std::int64_t k) const
 {
@@ -106,8 +118,7 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
 
     const int baseWidth = text::pixelsToTwips(std::max(view.baseWidth, 0));
     const int height = text::pixelsToTwips(std::max(view.baseHeight, 0));
-    const int T =
-        clampedTwips(spec.slotWidth + std::int64_t(spec.slotWidth) * spec.slotCount + kLeftMargin);
+    const int T = totalWidth(spec);
     if (T <= baseWidth) {
         frame.widthTwips = baseWidth;
         frame.scrollMax = 0;
@@ -129,7 +140,7 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
     g.S = spec.slotWidth;
     g.B = spec.barWidth;
     g.y0 = height - 1210;
-    g.plotHeight = height - 1600;
+    g.plotHeight = height - 1600 - std::max(spec.plotDrop, 0);
 
     if (!spec.title.isEmpty()) {
         surface.filledBox(30, 30, 300, 120, kTotalColor);

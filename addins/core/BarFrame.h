@@ -25,7 +25,14 @@ struct FrameSpec {
     QString title;        // the two-series legend; empty for graphs with their own
     QStringList rowNames; // the left column's names of the label rows
     double largest = 0;   // the value the scale must reach
+    // How far the plot's top moves down below 390 to make room for a legend
+    // of more than one row (LineLegend's plotDrop); the baseline stays.
+    int plotDrop = 0;
 };
+
+// The width of the whole drawing in twips: T, or GraphBase's width when that
+// is wider. What a legend can spread over before it wraps.
+int FrameWidth(const FrameSpec& spec, const GraphView& view);
 
 // Where things go once the frame is drawn. x in twips of the whole drawing.
 struct SlotGeometry {

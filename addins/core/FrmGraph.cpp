@@ -70,11 +70,12 @@ FrmGraph::FrmGraph(AddinSession& session, const AddinProgram& program, AddinStat
     for (const GraphTab& tab : m_tabs)
         m_tabStrip->addTab(tab.caption);
 
-    m_hint = new QLabel(HintText, this);
-    m_hint->setObjectName(QStringLiteral("HintText"));
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setEnabled(false);
-    m_hint->setVisible(m_rangeSelection);
+    if (m_rangeSelection) {
+        m_hint = new QLabel(HintText, this);
+        m_hint->setObjectName(QStringLiteral("HintText"));
+        m_hint->setAlignment(Qt::AlignCenter);
+        m_hint->setEnabled(false);
+    }
 
     connect(m_tabStrip, &QTabBar::currentChanged, this, [this] {
         m_picture->clearDrag();
@@ -115,6 +116,11 @@ void FrmGraph::draw(int scroll)
     m_frame = m_session.rowCount() == 0
                   ? GraphFrame{}
                   : DrawGraph(currentKind(), m_session, view, m_picture->surface());
+    if (!m_rangeSelection) {
+        // Nothing is dragged over the graph, so its slots need not be kept.
+        m_frame.slotWidth = 0;
+        m_frame.hits = {};
+    }
     if (m_session.rowCount() == 0) {
         // Nothing to show: a blank picture, no scroll bar.
         drawing::PictureSurface& surface = m_picture->surface();
@@ -122,7 +128,9 @@ void FrmGraph::draw(int scroll)
         surface.resize(pixelsToTwips(view.baseWidth), pixelsToTwips(view.baseHeight));
         surface.clear();
     }
-    m_picture->move(0, 0);
+    // The total pie's square stands in the middle of GraphBase; every other
+    // graph at its top-left.
+    m_picture->move(m_frame.dspOffset);
     m_picture->updateFromSurface();
     {
         const QSignalBlocker quiet(m_scroll);
@@ -154,6 +162,8 @@ void FrmGraph::layoutControls()
                           std::max((pixelsToTwips(base.width()) - 90) / 15, 0), ScrollHeight);
     const int stripHeight = m_tabStrip->sizeHint().height();
     m_tabStrip->setGeometry(base.left(), base.bottom() + 1, base.width(), stripHeight);
+    if (!m_hint)
+        return;
     // The hint stands beside the tab headers, right of the last one.
     const int tabsRight =
         m_tabStrip->count() > 0 ? m_tabStrip->tabRect(m_tabStrip->count() - 1).right() : 0;

@@ -3,6 +3,7 @@
 #include "BarFrame.h"
 #include "DeviceDrawing.h"
 #include "Palette.h"
+#include "PieGraphs.h"
 #include "TextRules.h"
 #include "Twips.h"
 
@@ -390,6 +391,11 @@ GraphFrame DrawGraph(GraphKind kind, const AddinSession& s, const GraphView& vie
     case GraphKind::Hourly: return DrawHourly(s, view, surface);
     case GraphKind::ReceiptsByStore: return DrawReceiptsByStore(s, view, surface);
     case GraphKind::MonthTrend: return DrawMonthTrend(s, view, surface);
+    case GraphKind::TotalPie: return DrawTotalPie(s, view, surface);
+    case GraphKind::WeekdayPies: return DrawWeekdayPies(s, view, surface);
+    case GraphKind::StorePies: return DrawStorePies(s, view, surface);
+    case GraphKind::CategoryPies: return DrawCategoryPies(s, view, surface);
+    case GraphKind::PriceBandPies: return DrawPriceBandPies(s, view, surface);
     }
     return DrawNothing(view, surface);
 }

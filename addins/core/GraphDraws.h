@@ -7,13 +7,26 @@
 #include "PictureSurface.h"
 
 #include <QDate>
+#include <QPoint>
 
 #include <optional>
 #include <vector>
 
 namespace addins {
 
-enum class GraphKind { Monthly, Weekly, Daily, Hourly, ReceiptsByStore, MonthTrend };
+enum class GraphKind {
+    Monthly,
+    Weekly,
+    Daily,
+    Hourly,
+    ReceiptsByStore,
+    MonthTrend,
+    TotalPie,
+    WeekdayPies,
+    StorePies,
+    CategoryPies,
+    PriceBandPies,
+};
 
 // Where a graph is shown: GraphBase's size and how far the drawing is scrolled.
 struct GraphView {
@@ -35,6 +48,7 @@ struct GraphFrame {
     bool scrollVisible = false;
     int scrollMax = 0;  // pixels
     int widthTwips = 0; // the whole drawing
+    QPoint dspOffset;   // where GraphDsp stands in GraphBase, pixels
     int slotWidth = 0;  // SlotWidth; 0 for graphs without range selection
     std::vector<BarHit> hits; // BarHitTable
     tallyra::GraphScale scale;

@@ -4,6 +4,7 @@
 #include "NumberFormat.h"
 #include "Twips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace addins::graphs {
@@ -33,8 +34,16 @@ PieCell GridCell(int widthTwips, int heightTwips, int rows, int k)
     c.top = static_cast<int>(top / text::TwipsPerPixel);
     c.side = static_cast<int>(side / text::TwipsPerPixel);
     c.pieBox = QRect(QPoint(c.left + 20, c.top + 20), QPoint(c.left + c.side - 20, c.top + c.side - 20));
-    c.twelveOClock = QPoint(static_cast<int>((w / 4 + column * w / 2) / text::TwipsPerPixel), c.top);
+    // The column's middle, (W/4 + column·W/2), as the pie box has it: worked
+    // out from the twips on its own it can fall a pixel beside the box's middle.
+    c.twelveOClock = TwelveOClock(c.pieBox);
+    c.twelveOClock.setY(c.top);
     return c;
+}
+
+QPoint TwelveOClock(const QRect& box)
+{
+    return QPoint((box.left() + box.right()) / 2, box.top());
 }
 
 QPoint PointAt(const QRect& box, double angle)
@@ -49,7 +58,7 @@ QPoint PointAt(const QRect& box, double angle)
 void DrawDisc(drawing::PictureSurface& surface, const QRect& box, const QColor& fill)
 {
     preparePen(surface, fill);
-    const QPoint twelve((box.left() + box.right()) / 2, box.top());
+    const QPoint twelve = TwelveOClock(box);
     drawing::pie(surface, box.left(), box.top(), box.right(), box.bottom(), twelve, twelve);
 }
 
@@ -59,9 +68,14 @@ void DrawLightPart(drawing::PictureSurface& surface, const QRect& box, QPoint tw
     preparePen(surface, light);
     QPoint start = twelveOClock;
     QPoint end = twelveOClock;
-    if (total != 0 && filtered != 0) {
-        end = PointAt(box, 2 * PiePi * filtered / total);
-        if (filtered == total)
+    const double share = total != 0 ? std::clamp(filtered / total, 0.0, 1.0) : 0.0;
+    if (share > 0) {
+        end = PointAt(box, 2 * PiePi * share);
+        // Rounded to a pixel, the end of a wedge of nearly the whole lands on
+        // twelve o'clock, where Pie would take it for the whole disc light.
+        const bool endOnStart = drawing::sameRadialDirection(box.left(), box.top(), box.right(),
+                                                             box.bottom(), start, end);
+        if (share == 1 || (endOnStart && share > 0.5))
             start.rx() += 3;
     }
     // Counter-clockwise from twelve o'clock round to the end of the dark wedge.

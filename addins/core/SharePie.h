@@ -24,6 +24,11 @@ struct PieCell {
     QPoint twelveOClock; // the start radial point: the column's middle, the cell's top
 };
 
+// The start radial point of a pie in `box`: straight above the box's middle,
+// where PointAt's angles start. A point a pixel beside it would turn a share
+// of a hair into a dark disc.
+QPoint TwelveOClock(const QRect& box);
+
 // Cell k (0 ... 2·rows − 1): column 0 for k < rows, column 1 after.
 PieCell GridCell(int widthTwips, int heightTwips, int rows, int k);
 
@@ -33,6 +38,9 @@ void DrawDisc(drawing::PictureSurface& surface, const QRect& box, const QColor& 
 // Steps 2 to 4: the part of the disc that is not F, in `light`. F = 0 (and
 // T = 0, which has no share) turns the whole disc light; F = T leaves a light
 // sliver 3 pixels wide at twelve o'clock, so a full pie still reads as a pie.
+// A share so near the whole that its end lands on twelve o'clock reads as
+// full, one so near nothing reads as nothing; shares beyond 0 ... 1 (negative
+// amounts) are drawn as the nearer end.
 void DrawLightPart(drawing::PictureSurface& surface, const QRect& box, QPoint twelveOClock,
                    double total, double filtered, const QColor& light);
 

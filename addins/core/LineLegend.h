@@ -1,0 +1,51 @@
+#pragma once
+// The legend of a graph with one line per entry: a swatch in the line's
+// colour and the entry's name, entries 2000 twips apart from the left. Where
+// the names do not fit one row of the drawing they go on in further rows, and
+// the plot moves down by as much as the further rows take.
+
+#include "PictureSurface.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+namespace addins::graphs {
+
+struct LegendEntry {
+    QString text;
+    QColor color;
+};
+
+// Where the entries go, in twips of the whole drawing.
+struct LegendLayout {
+    // Each entry's place: the left edge of its 2000-twip column and the top
+    // of its row. The swatch covers (x + 30, y + 30) to (x + 300, y + 120),
+    // the name starts at (x + 330, y + 30).
+    std::vector<QPoint> places;
+    int rows = 0;
+    // How far below its usual top (390) the plot must start so that the rows
+    // after the first stay clear of it; 0 for a legend of one row.
+    int plotDrop = 0;
+};
+
+// Lays out entries whose names are `textWidths` twips wide on a drawing
+// `drawingWidth` twips wide, rows `rowPitch` apart. An entry keeps to the
+// 2000-twip columns and takes as many of them as its name needs; one that
+// would run past the right edge starts the next row (alone on a row, it
+// stays there however long it is).
+LegendLayout LayOutLegend(const std::vector<int>& textWidths, int drawingWidth, int rowPitch);
+
+// The same for the names in the surface's current font, rows one text line
+// and a little apart.
+LegendLayout LayOutLegend(const drawing::PictureSurface& surface,
+                          const std::vector<LegendEntry>& entries, int drawingWidth);
+
+// Draws the swatches and names where `layout` puts them; names in the fore
+// colour, which is left as it was.
+void DrawLegend(drawing::PictureSurface& surface, const std::vector<LegendEntry>& entries,
+                const LegendLayout& layout);
+
+} // namespace addins::graphs

@@ -1,0 +1,106 @@
+// Tabs 3 and 4: the latest month day by day, one smoothed line per shown
+// category or store, ending at the latest day.
+
+#include "LastcartDraws.h"
+
+#include "BarFrame.h"
+#include "DeviceDrawing.h"
+#include "LastcartTables.h"
+#include "LineLegend.h"
+#include "Palette.h"
+#include "Twips.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <algorithm>
+
+namespace lastcart {
+
+using addins::GraphFrame;
+using addins::GraphView;
+using namespace addins::graphs;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLineWidth = 3; // pixels
+
+GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
+                     const std::vector<bool>& shown, drawing::PictureSurface& surface,
+                     EntryKind kind)
+{
+    if (s.rowCount() == 0)
+        return DrawNothing(view, surface);
+    const LatestDay latest = LatestDayOf(s);
+    const QStringList names = EntryNames(s, kind);
+    const auto isShown = [&](qsizetype k) {
+        return k < static_cast<qsizetype>(shown.size()) && shown[static_cast<std::size_t>(k)];
+    };
+
+    // Entry k keeps colour k whichever others are shown; the legend lists
+    // the shown ones side by side.
+    std::vector<LegendEntry> legend;
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        if (isShown(k))
+            legend.push_back({names[k] + u"　"_s, addins::LineColor(static_cast<int>(k))});
+    }
+
+    FrameSpec spec{.slotWidth = 210,
+                   .barWidth = 120, // for the tick positions only
+                   .slotCount = 31,
+                   .title = {}, // the legend of the lines
+                   .rowNames = {u" 日"_s, u" "_s},
+                   .largest = LargestDayTotal(s.totals()) / 7};
+    surface.setFontBold(false);
+    const LegendLayout layout = LayOutLegend(surface, legend, FrameWidth(spec, view));
+    spec.plotDrop = layout.plotDrop;
+    GraphFrame frame;
+    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    DrawLegend(surface, legend, layout);
+
+    const std::vector<MonthDays> days = BuildTrendDays(s, latest, kind);
+    surface.setLineWidth(kLineWidth);
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        if (!isShown(static_cast<qsizetype>(k)))
+            continue;
+        MonthDays v = days[k];
+        SmoothDays(v, kind);
+        // Day 0 and day 1 share the first x; the days after the latest are
+        // still to come and get no line.
+        QList<QPoint> points;
+        for (int d = 0; d <= std::min(latest.day, 31); ++d)
+            points.append(QPoint(text::twipsToPixels(990 + 210 * std::max(d - 1, 0)),
+                                 text::twipsToPixels(g.yOf(v[static_cast<std::size_t>(d)]))));
+        surface.setForeColor(addins::LineColor(static_cast<int>(k)));
+        drawing::polyline(surface, points);
+    }
+    surface.setLineWidth(1);
+    surface.setForeColor(Qt::black);
+
+    // The same for every line, so drawn once, over them. Two-digit days are
+    // wider than a slot: the even days take the row below, so no number
+    // runs into the next.
+    for (int d = 1; d <= 31; ++d) {
+        DrawTick(surface, g, d - 1);
+        const int row = d % 2 == 0 ? surface.lineHeight() : 0;
+        PrintAt(surface, 900 + 210 * (d - 1), g.y0 + 120 + row, d);
+    }
+    return frame;
+}
+
+} // namespace
+
+GraphFrame DrawCategoryTrend(const addins::AddinSession& s, const GraphView& view,
+                             const std::vector<bool>& shown, drawing::PictureSurface& surface)
+{
+    return drawTrend(s, view, shown, surface, EntryKind::Category);
+}
+
+GraphFrame DrawStoreTrend(const addins::AddinSession& s, const GraphView& view,
+                          const std::vector<bool>& shown, drawing::PictureSurface& surface)
+{
+    return drawTrend(s, view, shown, surface, EntryKind::Store);
+}
+
+} // namespace lastcart
