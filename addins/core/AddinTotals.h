@@ -69,6 +69,10 @@ struct Totals {
     std::vector<StoreReceiptStat> StoreReceiptStats;
 };
 
+// The largest total of one calendar day. A day written two ways ("2003/5/3",
+// "2003/05/03") is two DaySums entries but one day. 0 without days.
+double LargestDayTotal(const Totals& totals);
+
 // Rebuilds every table from the rows of `range`, filtered columns zero.
 void SumAll(const DataTable& table, RowRange range, Totals& totals);
 

@@ -1,5 +1,7 @@
 #include "AddinTotals.h"
 
+#include <algorithm>
+
 namespace addins {
 namespace {
 
@@ -71,6 +73,23 @@ QString PriceBandLabel(int band)
     static const char16_t* const labels[PriceBandCount] = {u"～500円", u"～3000円", u"～1万円",
                                                            u"～10万円", u"10万円以上～"};
     return band >= 0 && band < PriceBandCount ? QString::fromUtf16(labels[band]) : QString();
+}
+
+double LargestDayTotal(const Totals& totals)
+{
+    // The runs of one day stand together, as the rows are in date order.
+    double best = 0;
+    bool first = true;
+    const std::vector<DaySum>& days = totals.DaySums;
+    for (std::size_t i = 0; i < days.size();) {
+        double sum = 0;
+        const std::int32_t jd = days[i].julianDay;
+        for (; i < days.size() && days[i].julianDay == jd; ++i)
+            sum += days[i].total;
+        best = first ? sum : std::max(best, sum);
+        first = false;
+    }
+    return best;
 }
 
 void SumAll(const DataTable& table, RowRange range, Totals& totals)

@@ -21,11 +21,12 @@ int clampedTwips(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, -kWidestDrawing, kWidestDrawing));
 }
 
-// T = S + S·slots + M.
+// T = S + S·slots + M, or the legend's room when that is wider.
 int totalWidth(const FrameSpec& spec)
 {
-    return clampedTwips(spec.slotWidth + std::int64_t(spec.slotWidth) * spec.slotCount +
-                        kLeftMargin);
+    return clampedTwips(std::max<std::int64_t>(
+        spec.slotWidth + std::int64_t(spec.slotWidth) * spec.slotCount + kLeftMargin,
+        spec.minWidth));
 }
 
 } // namespace
@@ -167,6 +168,15 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
         PrintAt(surface, 0, yi, text::formatText(frame.scale.GridLabels[i - 1], u"@@@@@@@"));
     }
     return g;
+}
+
+void DrawDayOfMonthAxis(drawing::PictureSurface& surface, const SlotGeometry& g)
+{
+    for (int d = 1; d <= 31; ++d) {
+        DrawTick(surface, g, d - 1);
+        const int row = d % 2 == 0 ? surface.lineHeight() : 0;
+        PrintAt(surface, 900 + 210 * (d - 1), g.y0 + 120 + row, d);
+    }
 }
 
 } // namespace addins::graphs

@@ -28,6 +28,8 @@ struct FrameSpec {
     // How far the plot's top moves down below 390 to make room for a legend
     // of more than one row (LineLegend's plotDrop); the baseline stays.
     int plotDrop = 0;
+    // At least this wide (twips), for a legend that needs more room than the slots.
+    int minWidth = 0;
 };
 
 // The width of the whole drawing in twips: T, or GraphBase's width when that
@@ -74,6 +76,11 @@ void PrintAt(drawing::PictureSurface& surface, int x, int y, const drawing::Prin
 // Total bar, then the filtered bar over it, on the bar span of slot k.
 void DrawBars(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k, double total,
               double filtered);
+
+// Ticks and the day numbers 1 ... 31 under the 31 slots of a month's day by
+// day lines. Two-digit days are wider than a slot: the even days take the row
+// below, so no number runs into the next.
+void DrawDayOfMonthAxis(drawing::PictureSurface& surface, const SlotGeometry& g);
 
 // The tick mark of slot k on the baseline.
 void DrawTick(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k);

@@ -2,6 +2,7 @@
 
 #include "BarFrame.h"
 #include "DeviceDrawing.h"
+#include "LineLegend.h"
 #include "Palette.h"
 #include "PieGraphs.h"
 #include "TextRules.h"
@@ -49,20 +50,6 @@ struct DayRange {
             s.filtered += days[i].filtered;
         }
         return s;
-    }
-
-    double largestDay() const
-    {
-        double best = 0;
-        for (std::size_t i = 0; i < days.size();) {
-            const bool first = i == 0;
-            double sum = 0;
-            const std::int32_t jd = days[i].julianDay;
-            for (; i < days.size() && days[i].julianDay == jd; ++i)
-                sum += days[i].total;
-            best = first ? sum : std::max(best, sum);
-        }
-        return best;
     }
 };
 
@@ -113,7 +100,7 @@ GraphFrame DrawDaily(const AddinSession& s, const GraphView& view, drawing::Pict
                                       .slotCount = slotCount,
                                       .title = QStringLiteral("日ごと総計"),
                                       .rowNames = {u" 日"_s, u" 月"_s, u" 年"_s},
-                                      .largest = days.largestDay()},
+                                      .largest = LargestDayTotal(t)},
                                      view, surface, frame);
     fillHits(frame, g, slotCount, [&](std::int64_t k) {
         const QDate d = QDate::fromJulianDay(first + k);
@@ -262,34 +249,36 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
     const std::vector<StoreReceiptStat>& stats = s.totals().StoreReceiptStats;
     const auto slotCount = static_cast<std::int64_t>(stats.size());
 
-    GraphFrame frame;
-    const SlotGeometry g = DrawFrame(
-        {.slotWidth = 1200,
-         .barWidth = 120,
-         .slotCount = slotCount,
-         .title = {}, // a legend of its own
-         .rowNames = {u" 店名"_s, u" レシート枚数計"_s},
-         .largest = largestOf(stats, [](const StoreReceiptStat& st) { return st.largestTotal; })},
-        view, surface, frame);
+    // A store's name starts 600 twips before its slot's end and must end
+    // before the next one starts: long names widen every slot.
+    constexpr int kNameGap = 120;
+    int widestName = 0;
+    for (const StoreReceiptStat& st : stats)
+        widestName = std::max(widestName, surface.textWidth(s.table().stores.text(st.store)));
+    const int slotWidth = std::max(1200, (widestName + kNameGap + 14) / 15 * 15);
 
     const QColor average(0, 255, 0);
     const QColor averageFiltered(0, 120, 0);
-    struct Legend {
-        int x;
-        QColor color;
-        const char* text;
-    };
-    const Legend legend[] = {{0, kTotalColor, "最高レシート値"},
-                             {2000, kFilteredColor, "フィルター分最高値"},
-                             {4000, average, "１レシートの平均値"},
-                             {6000, averageFiltered, "フィルター分平均値"}};
-    for (const Legend& l : legend) {
-        surface.filledBox(l.x + 30, 30, l.x + 300, 120, l.color);
-        PrintAt(surface, l.x + 330, 30, l.text);
-    }
+    const std::vector<LegendEntry> legend = {{u"最高レシート値"_s, kTotalColor},
+                                             {u"フィルター分最高値"_s, kFilteredColor},
+                                             {u"１レシートの平均値"_s, average},
+                                             {u"フィルター分平均値"_s, averageFiltered}};
+    FrameSpec spec{
+        .slotWidth = slotWidth,
+        .barWidth = 120,
+        .slotCount = slotCount,
+        .title = {}, // a legend of its own
+        .rowNames = {u" 店名"_s, u" レシート枚数計"_s},
+        .largest = largestOf(stats, [](const StoreReceiptStat& st) { return st.largestTotal; })};
+    // The four names are longer than their 2000-twip places allow: laid out
+    // so none runs under the next swatch.
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    GraphFrame frame;
+    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    DrawLegend(surface, legend, layout);
 
-    // Store names can be long; they are few, so every slot is drawn and the
-    // surface cuts away what lies outside the view.
+    // Stores are few, so every slot is drawn and the surface cuts away what
+    // lies outside the view.
     for (std::int64_t k = 0; k < slotCount; ++k) {
         const StoreReceiptStat& st = stats[static_cast<std::size_t>(k)];
         DrawBars(surface, g, k, st.largestTotal, st.largestFiltered);
@@ -298,7 +287,7 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
         surface.filledBox(right + 180, g.y0, right + 300, g.yOf(st.averageFiltered),
                           averageFiltered);
         DrawTick(surface, g, k);
-        const int x = kLeftMargin + static_cast<int>(g.S * k) + 600;
+        const int x = right - 600;
         PrintAt(surface, x, g.y0 + 120, s.table().stores.text(st.store));
         surface.dot(x, g.y0 + 300, Qt::white);
         surface.printLine({st.receiptCount, "枚"});
@@ -314,15 +303,23 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
     const Totals& t = s.totals();
     const std::vector<MonthSum>& months = t.MonthSums;
 
-    GraphFrame frame;
+    std::vector<LegendEntry> legend;
+    legend.reserve(months.size());
+    for (std::size_t k = 0; k < months.size(); ++k)
+        legend.push_back({QStringLiteral("%1年%2月").arg(months[k].year).arg(months[k].month),
+                          LineColor(static_cast<int>(k))});
+
     // Only the positions of the slots are used: no bars here.
-    const SlotGeometry g = DrawFrame({.slotWidth = 210,
-                                      .barWidth = 120,
-                                      .slotCount = 31,
-                                      .title = {}, // a legend of its own
-                                      .rowNames = {u" 日"_s, u" "_s},
-                                      .largest = DayRange{t.DaySums}.largestDay() / 5},
-                                     view, surface, frame);
+    FrameSpec spec{.slotWidth = 210,
+                   .barWidth = 120,
+                   .slotCount = 31,
+                   .title = {}, // a legend of its own
+                   .rowNames = {u" 日"_s, u" "_s},
+                   .largest = LargestDayTotal(t) / 5};
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    GraphFrame frame;
+    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    DrawLegend(surface, legend, layout);
 
     // Amounts per day of month, one row of 31 per MonthSums entry: the
     // entries are the runs of one month in the (date-ordered) rows.
@@ -337,17 +334,8 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
         values[m][static_cast<std::size_t>(r.day - 1)] += r.amount;
     }
 
-    const int viewRight = surface.viewRightTwips();
     for (std::size_t k = 0; k < months.size(); ++k) {
         const QColor color = LineColor(static_cast<int>(k));
-        // Ten years of months put the legend far past the picture's edge.
-        if (2000 * std::int64_t(k) < viewRight) {
-            const int left = 2000 * static_cast<int>(k);
-            surface.filledBox(left + 30, 30, left + 300, 120, color);
-            PrintAt(surface, left + 330, 30,
-                    QStringLiteral("%1年%2月").arg(months[k].year).arg(months[k].month));
-        }
-
         // A 3-, 5- and 7-day centred average in turn, each divided by its
         // full length also where the month's ends cut the window short.
         std::array<double, 31>& v = values[k];
@@ -374,10 +362,7 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
 
     // Ticks and day numbers are the same for every month and go over the
     // lines; they are drawn once, after the last.
-    for (int j = 0; j < 31; ++j) {
-        DrawTick(surface, g, j);
-        PrintAt(surface, 900 + 210 * j, g.y0 + 120, j + 1);
-    }
+    DrawDayOfMonthAxis(surface, g);
     return frame;
 }
 

@@ -1,6 +1,7 @@
 #include "LineLegend.h"
 
 #include "BarFrame.h"
+#include "Twips.h"
 
 #include <algorithm>
 
@@ -44,6 +45,28 @@ LegendLayout LayOutLegend(const drawing::PictureSurface& surface,
     for (const LegendEntry& e : entries)
         widths.push_back(surface.textWidth(e.text));
     return LayOutLegend(widths, drawingWidth, surface.lineHeight() + 45);
+}
+
+LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
+                                     const std::vector<LegendEntry>& entries, FrameSpec& spec,
+                                     const GraphView& view)
+{
+    std::vector<int> widths;
+    widths.reserve(entries.size());
+    for (const LegendEntry& e : entries)
+        widths.push_back(surface.textWidth(e.text));
+    const int pitch = surface.lineHeight() + 45;
+    // The plot's height is the picture's less 1600 twips of margins.
+    const int room = std::max((text::pixelsToTwips(std::max(view.baseHeight, 0)) - 1600) / 2, 0);
+    int width = FrameWidth(spec, view);
+    LegendLayout layout = LayOutLegend(widths, width, pitch);
+    while (layout.plotDrop > room) {
+        width += kColumn;
+        layout = LayOutLegend(widths, width, pitch);
+    }
+    spec.minWidth = width;
+    spec.plotDrop = layout.plotDrop;
+    return layout;
 }
 
 void DrawLegend(drawing::PictureSurface& surface, const std::vector<LegendEntry>& entries,

@@ -4,6 +4,7 @@
 // the names do not fit one row of the drawing they go on in further rows, and
 // the plot moves down by as much as the further rows take.
 
+#include "BarFrame.h"
 #include "PictureSurface.h"
 
 #include <QColor>
@@ -42,6 +43,14 @@ LegendLayout LayOutLegend(const std::vector<int>& textWidths, int drawingWidth, 
 // and a little apart.
 LegendLayout LayOutLegend(const drawing::PictureSurface& surface,
                           const std::vector<LegendEntry>& entries, int drawingWidth);
+
+// The legend of a frame's lines: laid out over the frame's width, and where
+// its rows would take more than half the plot's height the drawing widens
+// (it scrolls) until they do not, so the plot always keeps room. Sets
+// spec.minWidth and spec.plotDrop for DrawFrame.
+LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
+                                     const std::vector<LegendEntry>& entries, FrameSpec& spec,
+                                     const GraphView& view);
 
 // Draws the swatches and names where `layout` puts them; names in the fore
 // colour, which is left as it was.

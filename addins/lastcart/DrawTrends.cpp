@@ -51,10 +51,9 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
                    .slotCount = 31,
                    .title = {}, // the legend of the lines
                    .rowNames = {u" 日"_s, u" "_s},
-                   .largest = LargestDayTotal(s.totals()) / 7};
+                   .largest = addins::LargestDayTotal(s.totals()) / 7};
     surface.setFontBold(false);
-    const LegendLayout layout = LayOutLegend(surface, legend, FrameWidth(spec, view));
-    spec.plotDrop = layout.plotDrop;
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
     GraphFrame frame;
     const SlotGeometry g = DrawFrame(spec, view, surface, frame);
     DrawLegend(surface, legend, layout);
@@ -78,14 +77,8 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
     surface.setLineWidth(1);
     surface.setForeColor(Qt::black);
 
-    // The same for every line, so drawn once, over them. Two-digit days are
-    // wider than a slot: the even days take the row below, so no number
-    // runs into the next.
-    for (int d = 1; d <= 31; ++d) {
-        DrawTick(surface, g, d - 1);
-        const int row = d % 2 == 0 ? surface.lineHeight() : 0;
-        PrintAt(surface, 900 + 210 * (d - 1), g.y0 + 120 + row, d);
-    }
+    // The same for every line, so drawn once, over them.
+    DrawDayOfMonthAxis(surface, g);
     return frame;
 }
 

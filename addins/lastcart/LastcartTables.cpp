@@ -228,22 +228,4 @@ void SmoothDays(MonthDays& v, EntryKind kind)
         SmoothStoreDays(v);
 }
 
-double LargestDayTotal(const addins::Totals& totals)
-{
-    // A day written two ways ("2003/5/3", "2003/05/03") is two runs of rows
-    // but one day; the runs of a day stand together, as the rows are in date order.
-    double best = 0;
-    bool first = true;
-    const auto& days = totals.DaySums;
-    for (std::size_t i = 0; i < days.size();) {
-        double sum = 0;
-        const std::int32_t jd = days[i].julianDay;
-        for (; i < days.size() && days[i].julianDay == jd; ++i)
-            sum += days[i].total;
-        best = first ? sum : std::max(best, sum);
-        first = false;
-    }
-    return best;
-}
-
 } // namespace lastcart

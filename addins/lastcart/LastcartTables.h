@@ -88,8 +88,5 @@ void SmoothCategoryDays(MonthDays& v);
 void SmoothStoreDays(MonthDays& v);
 void SmoothDays(MonthDays& v, EntryKind kind);
 
-// The largest day's total (the entries of one calendar day added up); the
-// trends' value axis is chosen for a seventh of it.
-double LargestDayTotal(const addins::Totals& totals);
 
 } // namespace lastcart

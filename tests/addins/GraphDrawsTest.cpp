@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -334,11 +335,69 @@ TEST(DrawMonthTrend, OneDaysAmountSpreadsOverThirteenDays)
     for (const drawing::PrintedText& t : d.surface.printedTexts())
         EXPECT_EQ(nameOf(t.color), nameOf(Qt::black)) << t.text.toStdString();
     EXPECT_EQ(colorAt(image, px(2100), px(60)), may);
-    // Day numbers once, under ticks at 1050 + 210j.
-    const Texts days = textsAt(d.surface, kY0 + 120);
-    ASSERT_EQ(days.size(), 31u);
-    EXPECT_EQ(days[30], std::pair(900 + 210 * 30, u" 31 "_s));
+    // Day numbers once, under ticks at 1050 + 210j; the even days a line
+    // lower, as two-digit numbers are wider than a slot.
+    const Texts odd = textsAt(d.surface, kY0 + 120);
+    ASSERT_EQ(odd.size(), 16u);
+    EXPECT_EQ(odd.back(), std::pair(900 + 210 * 30, u" 31 "_s));
+    const Texts even = textsAt(d.surface, kY0 + 120 + d.surface.lineHeight());
+    ASSERT_EQ(even.size(), 15u);
+    EXPECT_EQ(even.front(), std::pair(900 + 210 * 1, u" 2 "_s));
     EXPECT_EQ(colorAt(image, px(1050 + 210 * 15), px(kY0 + 30)), nameOf(Qt::black));
+}
+
+// Texts printed on one line that run into each other.
+bool anyOverlap(const drawing::PictureSurface& surface, int y)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (t.yTwips == y)
+            spans.emplace_back(t.xTwips, t.xTwips + surface.textWidth(t.text));
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first < spans[i - 1].second)
+            return true;
+    }
+    return false;
+}
+
+TEST(Legibility, LongStoreNamesAndTheReceiptLegendStayApart)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/1"_s, 100, u"ホームセンターいろは 駅前店"_s),
+                                      rowOn(u"2003/5/1"_s, 200, u"スーパーみどり 中央市場店"_s),
+                                      rowOn(u"2003/5/2"_s, 300, u"魚屋"_s)});
+    const Drawn d = draw(GraphKind::ReceiptsByStore, s, GraphView{2000, 300, 0});
+    EXPECT_FALSE(anyOverlap(d.surface, kY0 + 120)) << "store names";
+    EXPECT_FALSE(anyOverlap(d.surface, 30)) << "legend";
+    // Each legend name ends before the next swatch begins.
+    const Texts legend = textsAt(d.surface, 30);
+    ASSERT_EQ(legend.size(), 4u);
+    for (std::size_t k = 1; k < legend.size(); ++k)
+        EXPECT_LT(legend[k - 1].first + d.surface.textWidth(legend[k - 1].second),
+                  legend[k].first - 330 + 30);
+}
+
+TEST(Legibility, AMonthTrendOfYearsKeepsItsLegendAboveThePlot)
+{
+    QStringList rows;
+    for (int m = 0; m < 40; ++m)
+        rows << rowOn(QDate(2001, 1, 10).addMonths(m).toString(u"yyyy/M/d"), 1000);
+    const AddinSession s = sessionOf(rows);
+    const Drawn d = draw(GraphKind::MonthTrend, s, kView);
+    int legendTexts = 0;
+    int lowest = 0;
+    for (const drawing::PrintedText& t : d.surface.printedTexts()) {
+        if (t.text.endsWith(u'月')) {
+            ++legendTexts;
+            lowest = std::max(lowest, t.yTwips + d.surface.lineHeight());
+        }
+    }
+    EXPECT_EQ(legendTexts, 40);
+    // The plot keeps at least half its height below the legend.
+    EXPECT_LE(lowest, 390 + kPlot / 2 + 60);
+    EXPECT_GT(d.frame.widthTwips, text::pixelsToTwips(kView.baseWidth)) << "the legend widens it";
+    EXPECT_TRUE(d.frame.scrollVisible);
 }
 
 TEST(LineColor, SkipsWhiteAndComesRoundThroughTheVisibleColours)
