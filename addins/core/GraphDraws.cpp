@@ -309,18 +309,6 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
         legend.push_back({QStringLiteral("%1年%2月").arg(months[k].year).arg(months[k].month),
                           LineColor(static_cast<int>(k))});
 
-    // Only the positions of the slots are used: no bars here.
-    FrameSpec spec{.slotWidth = 210,
-                   .barWidth = 120,
-                   .slotCount = 31,
-                   .title = {}, // a legend of its own
-                   .rowNames = {u" 日"_s, u" "_s},
-                   .largest = LargestDayTotal(t) / 5};
-    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
-    GraphFrame frame;
-    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
-    DrawLegend(surface, legend, layout);
-
     // Amounts per day of month, one row of 31 per MonthSums entry: the
     // entries are the runs of one month in the (date-ordered) rows.
     std::vector<std::array<double, 31>> values(months.size(), std::array<double, 31>{});
@@ -333,12 +321,10 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
             break;
         values[m][static_cast<std::size_t>(r.day - 1)] += r.amount;
     }
-
-    for (std::size_t k = 0; k < months.size(); ++k) {
-        const QColor color = LineColor(static_cast<int>(k));
-        // A 3-, 5- and 7-day centred average in turn, each divided by its
-        // full length also where the month's ends cut the window short.
-        std::array<double, 31>& v = values[k];
+    // A 3-, 5- and 7-day centred average in turn, each divided by its full
+    // length also where the month's ends cut the window short.
+    double highest = 0;
+    for (std::array<double, 31>& v : values) {
         for (int h : {1, 2, 3}) {
             std::array<double, 31> next{};
             for (int j = 0; j < 31; ++j) {
@@ -349,16 +335,34 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
             }
             v = next;
         }
+        highest = std::max(highest, *std::max_element(v.begin(), v.end()));
+    }
 
+    // Only the positions of the slots are used: no bars here. The scale
+    // reaches a fifth of the largest day, and further where a line would
+    // otherwise run out of the plot and through the legend.
+    FrameSpec spec{.slotWidth = 210,
+                   .barWidth = 120,
+                   .slotCount = 31,
+                   .title = {}, // a legend of its own
+                   .rowNames = {u" 日"_s, u" "_s},
+                   .largest = std::max(LargestDayTotal(t) / 5, highest)};
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    GraphFrame frame;
+    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    DrawLegend(surface, legend, layout);
+
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        const std::array<double, 31>& v = values[k];
         QList<QPoint> points;
         points.reserve(31);
         for (int j = 0; j < 31; ++j)
             points.append(QPoint(text::twipsToPixels(990 + 210 * j),
                                  text::twipsToPixels(g.yOf(v[static_cast<std::size_t>(j)]))));
-        surface.setForeColor(color);
+        surface.setForeColor(LineColor(static_cast<int>(k)));
         drawing::polyline(surface, points);
-        surface.setForeColor(Qt::black); // the next legend's text
     }
+    surface.setForeColor(Qt::black);
 
     // Ticks and day numbers are the same for every month and go over the
     // lines; they are drawn once, after the last.

@@ -46,27 +46,38 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
             legend.push_back({names[k] + u"　"_s, addins::LineColor(static_cast<int>(k))});
     }
 
+    // The shown lines, smoothed, as far as the latest day: the days after it
+    // are still to come and get no line.
+    std::vector<MonthDays> days = BuildTrendDays(s, latest, kind);
+    double highest = 0;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        if (!isShown(static_cast<qsizetype>(k)))
+            continue;
+        SmoothDays(days[k], kind);
+        for (int d = 0; d <= std::min(latest.day, 31); ++d)
+            highest = std::max(highest, days[k][static_cast<std::size_t>(d)]);
+    }
+
+    // The scale reaches a seventh of the largest day, and further where a
+    // line would otherwise run out of the plot and through the legend.
     FrameSpec spec{.slotWidth = 210,
                    .barWidth = 120, // for the tick positions only
                    .slotCount = 31,
                    .title = {}, // the legend of the lines
                    .rowNames = {u" 日"_s, u" "_s},
-                   .largest = addins::LargestDayTotal(s.totals()) / 7};
+                   .largest = std::max(addins::LargestDayTotal(s.totals()) / 7, highest)};
     surface.setFontBold(false);
     const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
     GraphFrame frame;
     const SlotGeometry g = DrawFrame(spec, view, surface, frame);
     DrawLegend(surface, legend, layout);
 
-    const std::vector<MonthDays> days = BuildTrendDays(s, latest, kind);
     surface.setLineWidth(kLineWidth);
     for (std::size_t k = 0; k < days.size(); ++k) {
         if (!isShown(static_cast<qsizetype>(k)))
             continue;
-        MonthDays v = days[k];
-        SmoothDays(v, kind);
-        // Day 0 and day 1 share the first x; the days after the latest are
-        // still to come and get no line.
+        const MonthDays& v = days[k];
+        // Day 0 and day 1 share the first x.
         QList<QPoint> points;
         for (int d = 0; d <= std::min(latest.day, 31); ++d)
             points.append(QPoint(text::twipsToPixels(990 + 210 * std::max(d - 1, 0)),

@@ -400,6 +400,24 @@ TEST(Legibility, AMonthTrendOfYearsKeepsItsLegendAboveThePlot)
     EXPECT_TRUE(d.frame.scrollVisible);
 }
 
+TEST(Legibility, MonthTrendLinesStayInsideThePlot)
+{
+    // 1000 yen every day: the smoothed line stands near 1000, above the 600
+    // that a fifth of the largest day asks for.
+    QStringList rows;
+    for (int day = 1; day <= 31; ++day)
+        rows << rowOn(QStringLiteral("2003/5/%1").arg(day), 1000);
+    const AddinSession s = sessionOf(rows);
+    const Drawn d = draw(GraphKind::MonthTrend, s, kView);
+    const QImage& image = d.surface.image();
+    const QString line = nameOf(LineColor(0));
+    for (int y = 0; y < px(390); ++y) {
+        for (int x = px(990); x < px(990 + 210 * 30); ++x)
+            ASSERT_NE(colorAt(image, x, y), line) << x << "," << y;
+    }
+    EXPECT_GE(d.frame.scale.ScaleMax, 1000.0);
+}
+
 TEST(LineColor, SkipsWhiteAndComesRoundThroughTheVisibleColours)
 {
     struct Case {
