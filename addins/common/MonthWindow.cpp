@@ -32,6 +32,12 @@ std::optional<CalendarMonth> ReadMonthItem(QStringView item)
     return m;
 }
 
+QString WeekdayNameMondayFirst(int index)
+{
+    static const char16_t* const names[7] = {u"月", u"火", u"水", u"木", u"金", u"土", u"日"};
+    return index >= 0 && index < 7 ? QString::fromUtf16(names[index]) : QString();
+}
+
 QString TermText(const DataTable& table)
 {
     if (table.isEmpty())

@@ -29,6 +29,9 @@ std::vector<QString> MonthComboItems(const DataTable& table);
 // sixth and seventh; nothing when the text is not of the form "2000年02月".
 std::optional<CalendarMonth> ReadMonthItem(QStringView item);
 
+// "月" ... "日" for the weekday charts' index Monday 0 ... Sunday 6.
+QString WeekdayNameMondayFirst(int index);
+
 // termlabel: the first row's date text, "～", the last row's.
 QString TermText(const DataTable& table);
 

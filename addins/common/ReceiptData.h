@@ -30,6 +30,8 @@ struct ReceiptRow {
     std::int8_t minute = -1;
 
     bool hasClockTime() const { return hour >= 0; }
+    // Monday 0 ... Sunday 6: the order of the weekday charts.
+    int mondayFirstWeekday() const { return (weekday + 5) % 7; }
     QDate date() const { return QDate::fromJulianDay(julianDay); }
 };
 

@@ -1,6 +1,7 @@
 #include "HebdoraScene.h"
 
 #include "DeviceDrawing.h"
+#include "MonthWindow.h"
 #include "PictureSurface.h"
 
 #include <QList>
@@ -30,7 +31,6 @@ constexpr int LegendTextY = 270;
 constexpr int LegendBackLeft = 180;
 constexpr int LegendBackMargin = 60;
 
-const char16_t* const WeekdayNames[Weekdays] = {u"月", u"火", u"水", u"木", u"金", u"土", u"日"};
 
 QString sceneFontName()
 {
@@ -230,7 +230,7 @@ void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& v
             continue;
         surface.setCurrentX(twipsAt(at.X + 15, w));
         surface.setCurrentY(twipsAt(at.Y + 15, h));
-        surface.print({QString::fromUtf16(WeekdayNames[d])}, false);
+        surface.print({addins::WeekdayNameMondayFirst(d)}, false);
     }
 
     for (int r = 0; r < WindowMonths; ++r) {

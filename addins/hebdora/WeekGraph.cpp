@@ -12,7 +12,7 @@ addins::WalkResult week01(const addins::DataTable& table, addins::CalendarMonth 
     const addins::WalkResult result =
         addins::WindowWalk(table, selected, [&](int row, addins::MonthSlot slot) {
             const addins::ReceiptRow& r = table.at(row);
-            graph.table.sums[MondayFirst(r.weekday)][addins::SelectedMonth - slot] += r.amount;
+            graph.table.sums[r.mondayFirstWeekday()][addins::SelectedMonth - slot] += r.amount;
         });
     for (const auto& weekday : graph.table.sums) {
         for (const double sum : weekday)

@@ -28,12 +28,6 @@ struct WeekGraph {
     double WeekMax = 0;
 };
 
-// Weekday 1 (Sunday) ... 7 (Saturday) of a row as the table's Monday-first index.
-constexpr int MondayFirst(int weekday)
-{
-    return (weekday + 5) % 7;
-}
-
 // Gathers the weekday sums of the window ending with `selected` into
 // graph.table (cleared first) and raises graph.WeekMax to the largest of them.
 // With no row on or before the selected month the table stays cleared.

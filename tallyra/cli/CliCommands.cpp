@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "AddinTotalsCommand.h"
+#include "QuartanCommand.h"
 
 #include "Cp932.h"
 #include "DateTimeCheck.h"
@@ -42,6 +43,7 @@ const char* const UsageText =
     "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
     "  tallyra-cli check   TEXTFILE [--ini SETTINGS]\n"
     "  tallyra-cli addin-totals DATFILE [--range all|YEAR|YEAR/MONTH] [--filter FILTER.json]\n"
+    "  tallyra-cli quartan DATFILE [--month 2000年02月]\n"
     "\n"
     "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
     "コメントと繰り越しの行を除いてから読み取ります。\n"
@@ -60,6 +62,9 @@ const char* const UsageText =
     "           (--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
     "           \"weekdays\": [0-6 (日曜 0)], \"hours\": [0-23], \"items\": [...],\n"
     "           \"amountFrom\": \"...\", \"amountTo\": \"...\"}) をかけた集計を JSON で表示します。\n"
+    "  quartan  receipt.dat を Quartan と同じく読み、指定月 (--month、既定は最後の月) で終わる\n"
+    "           ３ヶ月の五つの集計 (月別、日別、分類別、曜日別の支出額とレシート枚数) を\n"
+    "           JSON で表示します。\n"
     "\n"
     "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
     "                   指定しなければ設定ファイルがないときの既定値です。\n"
@@ -295,6 +300,8 @@ int run(QStringList args)
 
     if (args.first() == u"addin-totals")
         return addinTotals(args.mid(1));
+    if (args.first() == u"quartan")
+        return quartanViews(args.mid(1));
 
     Options o;
     o.command = args.takeFirst();

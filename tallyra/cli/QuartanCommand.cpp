@@ -1,0 +1,163 @@
+#include "QuartanCommand.h"
+
+#include "CliCommands.h"
+#include "JsonStream.h"
+#include "QuartanViews.h"
+
+#include <QTextStream>
+
+#include <optional>
+
+namespace tallyra::cli {
+namespace {
+
+using namespace addins;
+using namespace quartan;
+
+const char* const Usage = "使い方: tallyra-cli quartan DATFILE [--month 2000年02月]\n";
+
+int complain(const QString& message, int status)
+{
+    QTextStream err(stderr);
+    err << message << "\n";
+    if (status == Exit::Usage)
+        err << QString::fromUtf8(Usage);
+    return status;
+}
+
+struct Arguments {
+    QString datFile;
+    std::optional<QString> month;
+};
+
+std::optional<QString> parseArguments(QStringList args, Arguments& a)
+{
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == u"--month") {
+            if (args.isEmpty())
+                return arg + QStringLiteral(" の後に値がありません。");
+            a.month = args.takeFirst();
+        } else if (a.datFile.isEmpty() && !arg.startsWith(u'-')) {
+            a.datFile = arg;
+        } else {
+            return QStringLiteral("余分な引数です: ") + arg;
+        }
+    }
+    if (a.datFile.isEmpty())
+        return QStringLiteral("DATFILE を指定してください。");
+    return std::nullopt;
+}
+
+template <typename Values> void numbers(JsonStream& j, const Values& values)
+{
+    j.beginArray();
+    for (const auto v : values)
+        j.value(static_cast<double>(v));
+    j.endArray();
+}
+
+void writeViews(JsonStream& j, const DataTable& table, const QuartanViews& v)
+{
+    j.key(u"views");
+    j.beginObject();
+
+    j.key(u"1");
+    j.beginObject();
+    j.key(u"monthSum");
+    numbers(j, v.months.monthSum);
+    j.endObject();
+
+    j.key(u"2");
+    j.beginObject();
+    j.key(u"daySum");
+    j.beginArray();
+    for (const SlotSums& day : v.days.daySum)
+        numbers(j, day);
+    j.endArray();
+    j.endObject();
+
+    j.key(u"3");
+    j.beginObject();
+    j.key(u"monthSum");
+    numbers(j, v.categories.monthSum);
+    j.key(u"categories");
+    j.beginArray();
+    for (const int id : v.categories.categories)
+        j.value(CategoryName(table, id));
+    j.endArray();
+    j.key(u"catSum");
+    j.beginArray();
+    for (const SlotSums& sums : v.categories.catSum)
+        numbers(j, sums);
+    j.endArray();
+    j.endObject();
+
+    j.key(u"4");
+    j.beginObject();
+    j.key(u"weekdaySum");
+    numbers(j, v.weekdays.weekdaySum);
+    j.endObject();
+
+    j.key(u"5");
+    j.beginObject();
+    j.key(u"weekdayCount");
+    numbers(j, v.receipts.weekdayCount);
+    j.endObject();
+
+    j.endObject();
+}
+
+} // namespace
+
+int quartanViews(QStringList args)
+{
+    Arguments a;
+    if (const auto complaint = parseArguments(args, a))
+        return complain(*complaint, Exit::Usage);
+    std::optional<CalendarMonth> month;
+    if (a.month) {
+        month = ReadMonthItem(*a.month);
+        if (!month)
+            return complain(QStringLiteral("--month は 2000年02月 の形で指定してください: ") +
+                                *a.month,
+                            Exit::Usage);
+    }
+
+    DataTable table;
+    const ReadOutcome read = ReadReceiptFile(a.datFile, table);
+    if (read.status == ReadOutcome::Status::NoRows)
+        return complain(QStringLiteral("データがありません。"), Exit::NoData);
+    if (!read.ok())
+        return complain(readErrorTitle() + u'\n' + readErrorDetail(a.datFile, read),
+                        Exit::FileError);
+
+    const std::vector<QString> items = MonthComboItems(table);
+    const QString selected = a.month ? *a.month : items.back();
+    if (!month)
+        month = ReadMonthItem(selected);
+
+    JsonStream j(stdout);
+    j.beginObject();
+    j.key(u"term");
+    j.value(TermText(table));
+    j.key(u"monthItems");
+    j.beginArray();
+    for (const QString& item : items)
+        j.value(item);
+    j.endArray();
+    j.key(u"selected");
+    j.value(selected);
+    if (const std::optional<QuartanViews> views = SumViews(table, *month)) {
+        writeViews(j, table, *views);
+    } else {
+        j.key(u"message");
+        j.value(u"読み込むデータがありません。");
+    }
+    j.endObject();
+    if (!j.finish())
+        return complain(QStringLiteral("標準出力に書けませんでした。"), Exit::FileError);
+    return Exit::Ok;
+}
+
+} // namespace tallyra::cli
