@@ -124,7 +124,9 @@ double readNumber(QStringView s)
     return negative ? -value : value;
 }
 
-QString plainNumber(double value)
+namespace {
+
+QString decimalText(double value, bool exponentFrom15Digits)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -143,7 +145,7 @@ QString plainNumber(double value)
     if (d.negative)
         out += u'-';
 
-    if (d.exponent >= 15) {
+    if (exponentFrom15Digits && d.exponent >= 15) {
         // Past 15 digits the places would be made up, so the exponent shows instead.
         out += QLatin1Char(d.digits[0]);
         if (d.count > 1) {
@@ -172,6 +174,18 @@ QString plainNumber(double value)
         out += QLatin1String(d.digits + intDigits, d.count - intDigits);
     }
     return out;
+}
+
+} // namespace
+
+QString plainNumber(double value)
+{
+    return decimalText(value, true);
+}
+
+QString plainDigits(double value)
+{
+    return decimalText(value, false);
 }
 
 QString printNumber(double value, bool moreFollows)

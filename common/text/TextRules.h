@@ -23,6 +23,12 @@ double readNumber(QStringView s);
 // -50 -> "-50", 0.5 -> "0.5".
 QString plainNumber(double value);
 
+// The same, but always in positional digits, also from 10^15 on where
+// plainNumber writes an exponent ("1E+15"): for files other programs read
+// with the leading-number rule, which would take "1E+15" for 1.
+// 1e15 -> "1000000000000000", 1.5e20 -> "150000000000000000000".
+QString plainDigits(double value);
+
 // A number printed "as a number": its sign character in front (a space when
 // not negative), then plainNumber, then one trailing space when more follows
 // on the line. 5 -> " 5", -5 -> "-5".

@@ -69,7 +69,7 @@ char* putAmount(char* out, double amount)
 {
     if (amount == std::trunc(amount) && std::fabs(amount) < 1e15)
         return std::to_chars(out, out + MaxAmountBytes, qint64(amount)).ptr;
-    const QByteArray digits = text::plainNumber(amount).toLatin1();
+    const QByteArray digits = text::plainDigits(amount).toLatin1();
     std::memcpy(out, digits.constData(), std::size_t(digits.size()));
     return out + digits.size();
 }

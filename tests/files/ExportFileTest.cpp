@@ -49,6 +49,14 @@ TEST(ExportFile, OneLinePerRowThenAnEmptyLine)
                          "\r\n");
 }
 
+// The add-ins read an amount by its leading number: "1E+15" would be 1.
+TEST(ExportFile, HugeAmountsAreWrittenInPlainDigits)
+{
+    const Exported e = exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"土地 \\1000000000000000"}),
+                                test::taxSettings(0));
+    EXPECT_EQ(s(e.text), "店,2000/1/1,10:10,土地,,1000000000000000,\r\n\r\n");
+}
+
 TEST(ExportFile, FieldsAsTheAddInsReadThem)
 {
     const Exported e =

@@ -101,6 +101,16 @@ TEST(TextRules, PlainNumberPrintsFifteenSignificantDigits)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(text::plainNumber(c.value), QString::fromUtf8(c.text));
     }
+    // The files' digits never take an exponent: a reader would see 1 in "1E+15".
+    const Case digits[] = {{999999999999999.9, "1000000000000000"},
+                           {1.5e20, "150000000000000000000"},
+                           {-2e15, "-2000000000000000"},
+                           {98.5, "98.5"},
+                           {1e-7, "0.0000001"}};
+    for (const Case& c : digits) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text::plainDigits(c.value), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(TextRules, PrintNumberPutsASignPlaceAndATrailingSpace)
