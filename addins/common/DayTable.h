@@ -1,0 +1,110 @@
+#pragma once
+// The daily series behind the averaging window (Cyclora and Vivanda): the
+// category list, one row per calendar day, and the averaging that turns the
+// daily totals into the plotted values. Plain inputs, no window.
+
+#include "ReceiptData.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace addins {
+
+struct CategoryTotal {
+    QString name;
+    double total = 0;
+};
+
+// Every distinct category text with its amount total, largest first; equal
+// totals keep the order in which the categories first appear.
+std::vector<CategoryTotal> BuildCategoryList(const DataTable& table);
+// What Bunruicheck lists: the non-empty names, in the list's order.
+QStringList LivingCostItems(const std::vector<CategoryTotal>& list);
+
+// One calendar day: its totals and the values plotted for it.
+struct DayRow {
+    double total = 0;      // all amounts of the day
+    double livingCost = 0; // the amounts of the living-cost categories
+    double overall = 0;    // plotted value of the overall series
+    double living = 0;     // plotted value of the living-cost series
+};
+
+// One row per day from the first row's date to the last row's, days without
+// rows included. Kept after a drawing: the 3-D month view draws `overall`.
+class DayTable {
+public:
+    int dayCount() const { return static_cast<int>(days.size()); }
+    QDate date(int d) const { return firstDate.addDays(d); }
+    QDate lastDate() const { return firstDate.addDays(dayCount() - 1); }
+    // The day's date as the window writes dates.
+    QString dateText(int d) const;
+    // The day of `date`, or -1 outside the table.
+    int indexOf(QDate date) const;
+
+    QDate firstDate;
+    std::vector<DayRow> days;
+};
+
+// How dates are written in the window's boxes and labels: the form of
+// receipt.dat ("2000/1/30").
+QString DateText(QDate date);
+
+// The daily totals of all rows and of the rows whose category is one of
+// `livingCostCategories`; the plotted values are left at 0.
+DayTable BuildDayTable(const DataTable& table, const QStringList& livingCostCategories);
+
+// The items of Averagecycle, in order.
+enum class AverageType { None, All, Days3, Days5, Days7, Days9, Days15, Days31, Days51, Days101 };
+QStringList AverageTypeItems();
+// The window of a moving average in days; 0 for "なし" and "全平均".
+int AverageWidth(AverageType type);
+
+// The smoothing of the moving averages: `passes` times, every day hands its
+// totals divided by `width` (truncated towards zero) to itself and to the
+// days up to (width - 1) / 2 either side, as far as the table reaches; the
+// result becomes the totals the next pass smooths, and the plotted values.
+void SmoothDays(DayTable& table, int width, int passes);
+
+struct DateRange {
+    QDate start;
+    QDate end;
+    int dayCount() const { return static_cast<int>(start.daysTo(end)) + 1; }
+};
+
+struct RangeAverages {
+    double overall = 0;
+    double livingCost = 0;
+};
+
+// "全平均": the averages over the days of `range`, truncated towards zero,
+// given to every day. None when the range holds no day.
+std::optional<RangeAverages> AverageOverRange(DayTable& table, const DateRange& range);
+
+// Fills the plotted values for the chosen type: the totals as they are,
+// their average over `range`, or `repeat` + 1 smoothing passes. The "全平均"
+// averages come back; nothing comes back for it when the range has no day.
+std::optional<RangeAverages> ApplyAveraging(DayTable& table, AverageType type, int repeat,
+                                            const DateRange& range);
+
+// What the boxes read, and what a press of "表示" actually used.
+struct UsedNumber {
+    double value = 0;
+    bool changed = false; // the box is to show `value` instead of what was typed
+};
+
+// Largest repeat count taken: more passes change nothing one can see and
+// would only keep the window busy.
+inline constexpr int MaxRepeat = 1000;
+// The repeat count typed: whole passes from 0 up to MaxRepeat.
+UsedNumber ReadRepeatCount(QStringView typed);
+
+// The date boxes: both dates readable, the start not after the end, and the
+// range cut to the days the table holds. None when the range is unusable.
+std::optional<DateRange> ReadDateRange(QStringView start, QStringView end, QDate first, QDate last);
+
+} // namespace addins
