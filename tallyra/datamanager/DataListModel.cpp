@@ -13,7 +13,6 @@ namespace {
 const char16_t* const Headers[DataListColumnCount] = {u"店名", u"日付", u"時間",
                                                       u"明細", u"分類", u"金額"};
 
-constexpr int AmountSortWidth = 15;
 
 // Ranks of `texts` in text order, equal texts (ignoring letter case) sharing a rank.
 std::vector<int> rankTexts(const std::vector<QString>& texts)
@@ -103,21 +102,29 @@ std::vector<int> DataListModel::sortRanks(int column) const
         return byId(poolTexts(m_table.categories), [](const ItemRow& r) { return r.category; });
     default: break;
     }
-    // The amount sorts as its text padded on the left to 15 characters, so
-    // that numbers of equal sign order by size; a list holds few distinct amounts.
+    // The amount sorts by its value: the tax pass writes fractions, and
+    // the texts padded to one width would put 98.5 above 100. A list holds
+    // few distinct amounts, so they are ranked once each.
     QHash<double, int> amountIds;
-    std::vector<QString> padded;
+    std::vector<double> amounts;
     std::vector<int> ids(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const double amount = m_table.amount(m_rows[i]);
         auto it = amountIds.constFind(amount);
         if (it == amountIds.constEnd()) {
-            it = amountIds.insert(amount, int(padded.size()));
-            padded.push_back(text::plainNumber(amount).rightJustified(AmountSortWidth, u' '));
+            it = amountIds.insert(amount, int(amounts.size()));
+            amounts.push_back(amount);
         }
         ids[i] = *it;
     }
-    const std::vector<int> rankOfId = rankTexts(padded);
+    std::vector<int> byValue(amounts.size());
+    std::iota(byValue.begin(), byValue.end(), 0);
+    std::sort(byValue.begin(), byValue.end(), [&](int a, int b) {
+        return amounts[std::size_t(a)] < amounts[std::size_t(b)];
+    });
+    std::vector<int> rankOfId(amounts.size());
+    for (std::size_t rank = 0; rank < byValue.size(); ++rank)
+        rankOfId[std::size_t(byValue[rank])] = int(rank);
     for (int& id : ids)
         id = rankOfId[std::size_t(id)];
     return ids;

@@ -90,28 +90,28 @@ TEST(DataList, EachHeaderClickReversesTheDirection)
                      QStringLiteral("17:59"), QStringLiteral("22:30"), QStringLiteral("23:00")}));
 }
 
-TEST(DataList, AmountsSortAsTextPaddedToFifteen)
+TEST(DataList, AmountsSortByValue)
 {
     DataListModel model;
-    // Negative rows come from income lines; built directly, any amount will do.
+    // Negative rows come from income lines, fractions from the tax pass;
+    // built directly, any amount will do.
     ItemTable table;
     ItemRow row;
-    for (const double amount : {100, 50, -50, -150, 1000}) {
+    for (const double amount : {100.0, 98.5, 50.0, -50.0, -150.0, 1000.0}) {
         row.amount = amount;
         table.appendRows(row, 1);
     }
     model.showAllRows(table);
-    // Shorter texts first, then "-" before the digits among equal widths.
-    const QStringList ascending = {QStringLiteral("50"), QStringLiteral("-50"),
-                                   QStringLiteral("100"), QStringLiteral("-150"),
-                                   QStringLiteral("1000")};
+    const QStringList ascending = {QStringLiteral("-150"), QStringLiteral("-50"),
+                                   QStringLiteral("50"),   QStringLiteral("98.5"),
+                                   QStringLiteral("100"),  QStringLiteral("1000")};
     QStringList descending = ascending;
     std::reverse(descending.begin(), descending.end());
+    // The first click sorts descending, as the header's direction turns.
     model.sortByHeader(ListAmount);
     EXPECT_EQ(column(model, ListAmount), descending);
     model.sortByHeader(ListAmount);
     EXPECT_EQ(column(model, ListAmount), ascending);
-    EXPECT_EQ(column(model, ListAmount).size(), 5);
 }
 
 TEST(DataFilter, EachConditionAndTheirCombination)
