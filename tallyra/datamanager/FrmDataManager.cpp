@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -364,8 +365,15 @@ void FrmDataManager::OpenReport(int row)
     if (m_state.results.itemTable.isEmpty())
         return;
     if (row >= FirstAddinRow) {
-        // "(なし)" stands for no program.
-        if (m_addins.isEmpty() || row - FirstAddinRow >= m_addins.size())
+        // "(なし)" stands for no program: say where add-ins would be found.
+        if (m_addins.isEmpty()) {
+            if (row == FirstAddinRow)
+                tell(QStringLiteral("アドインがインストールされていません。\n"
+                                    "アドインのプログラムは %1 に置きます。")
+                         .arg(QDir::toNativeSeparators(m_state.programFolder)));
+            return;
+        }
+        if (row - FirstAddinRow >= m_addins.size())
             return;
         const AddinStart start = startAddin(m_state.programFolder, m_addins[row - FirstAddinRow]);
         if (!start.started)

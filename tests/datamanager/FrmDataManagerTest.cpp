@@ -112,6 +112,12 @@ TEST_F(FrmDataManagerTest, CommandsOutsideTheTableDoNothing)
     auto* list = find<QListWidget>("Syuukeilist");
     EXPECT_EQ(list->count(), 17); // fourteen report rows, an empty row, the header, "(なし)"
     EXPECT_EQ(list->item(16)->text(), QStringLiteral("(なし)"));
+    // "(なし)" starts nothing but says where add-ins would be.
+    window.OpenReport(16);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("アドインがインストールされていません。")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(state.programFolder)));
+    dialogs.messages.clear();
     EXPECT_EQ(find<QLabel>("Termlabel")->text(), QStringLiteral("2026/3/1 ～ 2026/4/7"));
     window.writeCommand(QStringLiteral("listindex3"));
     EXPECT_EQ(list->currentRow(), 3);
