@@ -165,11 +165,17 @@ TEST_F(HourGraphTest, SumsGoToTheHourAReceiptStartsIn)
     EXPECT_EQ(colorAt(image, barColumn(23), 61), nameOf(Qt::white));
     EXPECT_EQ(colorAt(image, barColumn(1), 250), nameOf(Qt::white));
 
-    // Hour labels under the ticks, bold like the title.
+    // Hour labels centred under their own bars (270 h + 1170 ... + 135), bold
+    // like the title.
     const Labels labels = textsAt(d->graph, kDayRow);
     ASSERT_EQ(labels.size(), 24u);
-    EXPECT_EQ(labels.front(), std::make_pair(900, u" 0 "_s));
-    EXPECT_EQ(labels.back(), std::make_pair(900 + 270 * 23, u" 23 "_s));
+    for (int h = 0; h < 24; ++h) {
+        const auto& [x, text] = labels[static_cast<std::size_t>(h)];
+        EXPECT_EQ(text, QStringLiteral(" %1 ").arg(h));
+        const int middle = x + d->graph.textWidth(text) / 2;
+        EXPECT_GE(middle, 270 * h + 1170 + 30) << h;
+        EXPECT_LE(middle, 270 * h + 1170 + 105) << h;
+    }
     EXPECT_TRUE(findPrinted(d->graph, u" 23 "_s)->bold);
     EXPECT_EQ(printedLines(d->axis).mid(0, 3),
               (QStringList{u"      円"_s, u"       0"_s, u"金額   時"_s}));

@@ -127,11 +127,15 @@ void drawHourColumns(drawing::PictureSurface& g, const Plot& plot,
                      const std::array<double, 24>& values)
 {
     for (int h = 0; h < 24; ++h) {
-        plot.drawBar(g, kHourPitch * h + 1170, kHourBarWidth, values[static_cast<std::size_t>(h)]);
-        const int q = kHourPitch * h + kLeftMargin;
+        const int left = kHourPitch * h + 1170;
+        plot.drawBar(g, left, kHourBarWidth, values[static_cast<std::size_t>(h)]);
+        // Tick and hour number centred under their own bar: set off from the
+        // column's edge, they stood under the next hour's bar.
+        const int centre = left + kHourBarWidth / 2;
         const int z = plot.baseline;
-        g.filledBox(twips(q + 202.5), z - 45, twips(q + 217.5), z + 45);
-        printAt(g, q, z + 120, h);
+        g.filledBox(centre - 7, z - 45, centre + 8, z + 45);
+        const QString label = text::printNumber(h, true);
+        printAt(g, centre - g.textWidth(label) / 2, z + 120, h);
     }
 }
 
