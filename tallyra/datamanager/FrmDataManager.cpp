@@ -384,6 +384,10 @@ void FrmDataManager::OpenReport(int row)
         return;
     // One totals window, kept until the user closes it; each report redraws it.
     // It belongs to the editor, which outlives every window, not to this one.
+    // The one totals window also outlives a closed data manager: a manager
+    // opened again finds it instead of making a second.
+    if (!m_totalsWindow)
+        m_totalsWindow = m_editor.findChild<FrmSyuukeiDsp*>(QString(), Qt::FindDirectChildrenOnly);
     if (!m_totalsWindow)
         m_totalsWindow = new FrmSyuukeiDsp(m_state, m_dialogs, &m_editor);
     m_totalsWindow->showReport(row, m_base->palette().color(QPalette::Button));

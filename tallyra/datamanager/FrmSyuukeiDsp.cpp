@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QScrollBar>
 
 namespace tallyra {
@@ -43,6 +44,11 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     QAction* copy = edit->addAction(QStringLiteral("コピー"));
     copy->setObjectName(QStringLiteral("mnuCopy"));
     connect(copy, &QAction::triggered, this, &FrmSyuukeiDsp::copyDrawing);
+    // Esc closes the window wherever the focus went, also after the menu
+    // was used from the keyboard, which leaves the key with the menu bar.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);
@@ -167,15 +173,6 @@ void FrmSyuukeiDsp::scrollHorizontally(int value)
         return;
     }
     m_graph->move(-value, m_graph->y());
-}
-
-void FrmSyuukeiDsp::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void FrmSyuukeiDsp::copyDrawing()

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,9 +140,32 @@ TEST_F(FrmSyuukeiDspTest, EscClosesAndCopyTakesTheWholeDrawing)
     window.copyDrawing();
     EXPECT_EQ(QApplication::clipboard()->image().size(), window.graph().surface().image().size());
     QPointer<FrmSyuukeiDsp> alive(&window);
-    QTest::keyClick(&window, Qt::Key_Escape);
+    // Also after "編集(E)" → "コピー" chosen from the keyboard, which leaves
+    // the keys with the menu bar.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QMenu* edit = window.menuBar()->actions().first()->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->isVisible(); }));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FrmSyuukeiDspTest, OneTotalsWindowAlsoAfterTheDataManagerIsOpenedAgain)
+{
+    FrmSyuukeiDsp& first = openReport(sixRows(), 3);
+    QPointer<FrmSyuukeiDsp> kept(&first);
+    launcher.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    launcher.open();
+    launcher.window()->OpenReport(4);
+    EXPECT_EQ(launcher.window()->totalsWindow(), kept.data());
+    EXPECT_EQ(editor.findChildren<FrmSyuukeiDsp*>().size(), 1);
 }
 
 TEST_F(FrmSyuukeiDspTest, NothingOpensWithoutRowsOrOnEmptyRows)
