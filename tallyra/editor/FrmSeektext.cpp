@@ -43,15 +43,15 @@ FrmSeektext::FrmSeektext(const QString& initial, const QStringList& history, con
     auto* jumpButton = new QPushButton(QStringLiteral("ジャンプ"), this);
     jumpButton->setObjectName(QStringLiteral("findSwitch"));
     jumpButton->setGeometry(px(1230, 2025, 930, 330));
-    jumpButton->setAutoDefault(false);
+    // Enter searches: the jump button is the default, so Enter in the text
+    // runs it, and the dialog shows it as the one Enter presses.
+    jumpButton->setDefault(true);
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(px(2235, 2025, 885, 330));
     close->setAutoDefault(false);
 
-    // Enter in the text moves on to the jump button; Esc closes (QDialog's own).
-    connect(m_text, &QLineEdit::returnPressed, jumpButton,
-            [jumpButton] { jumpButton->setFocus(); });
+    // Esc closes (QDialog's own).
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { m_text->setText(item->text()); });
     connect(jumpButton, &QPushButton::clicked, this, &FrmSeektext::jump);

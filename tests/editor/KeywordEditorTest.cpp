@@ -124,4 +124,18 @@ TEST(FrmSeektext, HistoryFillsTheTextAndJumpPutsTheTextOnTop)
     EXPECT_EQ(dialog.size(), QSize(220, 164));
 }
 
+TEST(FrmSeektext, EnterInTheTextSearches)
+{
+    FrmSeektext dialog(QString(), {}, QFont());
+    dialog.show();
+    auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("Findstring"));
+    text->setFocus();
+    text->setText(QStringLiteral("牛乳"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.searchText(), QStringLiteral("牛乳"));
+    EXPECT_EQ(dialog.history(), QStringList{QStringLiteral("牛乳")});
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("findSwitch"))->isDefault());
+}
+
 } // namespace
