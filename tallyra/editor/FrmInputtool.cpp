@@ -260,7 +260,14 @@ void FrmInputtool::buildReturn()
     connect(returnButton, &QPushButton::clicked, this, [this, count] {
         const std::optional<int> n = returnCount(count->text());
         if (!n) {
+            // The message box takes the activation for a moment; that is
+            // no click elsewhere, so the tool stays for a corrected count.
+            m_telling = true;
             m_context.tell(QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。"));
+            m_telling = false;
+            activateWindow();
+            count->setFocus();
+            count->selectAll();
             return;
         }
         m_context.insert(QStringLiteral("\r\n").repeated(*n));
@@ -299,7 +306,7 @@ bool FrmInputtool::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_wasActive = true;
-    else if (event->type() == QEvent::WindowDeactivate && m_wasActive)
+    else if (event->type() == QEvent::WindowDeactivate && m_wasActive && !m_telling)
         finish(); // clicking elsewhere closes the tool
     return QWidget::event(event);
 }

@@ -65,6 +65,7 @@ private:
     AmountPage m_amount;
     bool m_wasActive = false;
     bool m_finished = false;
+    bool m_telling = false; // our own message box is up
 };
 
 } // namespace tallyra

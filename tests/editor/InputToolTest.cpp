@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,7 @@ struct Recorded {
     QStringList inserted;
     QStringList told;
     int returnTimes = -1;
+    std::function<void()> whileTelling; // what a message box does meanwhile
 };
 
 // A tool on one page whose insertions and messages are recorded.
@@ -30,7 +33,11 @@ FrmInputtool* openTool(const char16_t* page, Recorded& r, QStringList names = {}
     c.today = today;
     c.returnTimes = 0;
     c.insert = [&r](const QString& t) { r.inserted << t; };
-    c.tell = [&r](const QString& t) { r.told << t; };
+    c.tell = [&r](const QString& t) {
+        r.told << t;
+        if (r.whileTelling)
+            r.whileTelling();
+    };
     c.returnTimesChanged = [&r](int n) { r.returnTimes = n; };
     auto* tool = new FrmInputtool(std::move(c));
     tool->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -132,9 +139,20 @@ TEST(InputTool, ReturnInsertsUpToTenLineBreaks)
     auto* button = tool->findChild<QPushButton*>(QStringLiteral("Command2"));
     count->setText(QStringLiteral("11"));
     EXPECT_EQ(r.returnTimes, 11);
+    // The message box takes the activation from the tool, which must stay
+    // open for a corrected count.
+    bool finished = false;
+    QObject::connect(tool.get(), &FrmInputtool::finished, [&] { finished = true; });
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(tool.get(), &activate);
+    r.whileTelling = [&] {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(tool.get(), &deactivate);
+    };
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(r.told, QStringList{QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。")});
     EXPECT_TRUE(r.inserted.isEmpty());
+    EXPECT_FALSE(finished);
     count->setText(QStringLiteral("3"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(r.inserted, QStringList{QStringLiteral("\r\n\r\n\r\n")});
