@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tallyra {
 namespace {
 
@@ -63,6 +65,10 @@ void KeywordPanel::setKeywords(const QStringList& keywords, const QFont& editorF
         auto* tab = new QLabel(QStringLiteral("F%1").arg(i + 1), this);
         tab->setObjectName(QStringLiteral("Bunruitabstop_%1").arg(i));
         tab->setGeometry(twipsToPixels(QRect(30, 660 + 300 * i, 285, 300)));
+        // "F10" and up are wider than the designed tab: widen it, up to the
+        // names that start at 480 twips, so no caption is clipped.
+        tab->resize(std::clamp(tab->sizeHint().width(), tab->width(), twipsToPixels(480 - 30)),
+                    tab->height());
         tab->setFocusPolicy(Qt::TabFocus);
         tab->show();
         m_tabs.push_back(tab);

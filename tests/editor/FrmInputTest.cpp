@@ -203,6 +203,23 @@ TEST_F(FrmInputTest, SettingsFilePlacesTheWindowAndFillsTheKeywordPanel)
     EXPECT_EQ(window().findChild<QLabel*>(QStringLiteral("bunruinames_2")), nullptr);
 }
 
+TEST_F(FrmInputTest, FunctionKeyCaptionsShowWhole)
+{
+    QByteArray ini = "count=14\r\n";
+    for (int i = 0; i < 14; ++i)
+        ini += QByteArray::number(i) + "=k" + QByteArray::number(i) + "\r\n";
+    writeBytes(iniPath(), ini);
+    window().load({});
+    for (int i = 0; i < 14; ++i) {
+        auto* tab = window().findChild<QLabel*>(QStringLiteral("Bunruitabstop_%1").arg(i));
+        ASSERT_NE(tab, nullptr) << i;
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text())) << i;
+        // and it stays clear of the keyword beside it
+        auto* name = window().findChild<QLabel*>(QStringLiteral("bunruinames_%1").arg(i));
+        EXPECT_LE(tab->geometry().right(), name->geometry().left()) << i;
+    }
+}
+
 TEST_F(FrmInputTest, FunctionKeysInsertKeywordsAndTheYenKeyTypesABackslash)
 {
     writeBytes(iniPath(), cp932("count=2\r\n0=食品\r\n1=日用品\r\n"));
