@@ -14,6 +14,8 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace tallyra {
 namespace {
 
@@ -48,15 +50,19 @@ QFrame* lineBetween(QPoint from, QPoint to, QWidget* parent)
 }
 
 // A right-aligned read-out of the version window's right column.
-void sunkenBox(const QString& text, const QString& name, int top, QWidget* parent)
+// A read-only box at the designed place, widened where its text needs more
+// room than the designed 2000 twips; returns it.
+QLabel* sunkenBox(const QString& text, const QString& name, int top, QWidget* parent)
 {
     auto* box = new QLabel(text, parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Sunken);
-    box->setGeometry(twipsToPixels(6300), twipsToPixels(top), twipsToPixels(2000),
-                     twipsToPixels(330));
+    const int width =
+        std::max(twipsToPixels(2000), box->fontMetrics().horizontalAdvance(text) + 12);
+    box->setGeometry(twipsToPixels(6300), twipsToPixels(top), width, twipsToPixels(330));
+    return box;
 }
 
 } // namespace
@@ -181,10 +187,14 @@ FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* paren
 
     QFont plain;
     textAt(QStringLiteral("今日"), 6300, 300, plain, this);
-    sunkenBox(longDateWithWeekday(now.date()), QStringLiteral("Todaytext"), 600, this);
+    const QLabel* today =
+        sunkenBox(longDateWithWeekday(now.date()), QStringLiteral("Todaytext"), 600, this);
     textAt(QStringLiteral("時間"), 6300, 1200, plain, this);
     // The time up to its second colon: hours and minutes.
     sunkenBox(now.time().toString(QStringLiteral("H:mm")), QStringLiteral("Timetext"), 1500, this);
+    // A long date widens the window rather than running past its edge.
+    const int margin = twipsToPixels(8445 - 6300 - 2000);
+    setFixedSize(std::max(width(), today->geometry().right() + 1 + margin), height());
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(twipsToPixels(6900), twipsToPixels(3480), twipsToPixels(1215),
                     twipsToPixels(375));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,20 @@ TEST(HelpWindows, FormatCardAndVersionWindow)
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Todaytext"))->text(),
               QStringLiteral("2009年5月26日(火)"));
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Timetext"))->text(), QStringLiteral("9:05"));
+    // The boxes show their texts whole and stay inside the window, also for
+    // the longest dates, in a font larger than the designed boxes allow for.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    FrmAboutme longDate(Qt::lightGray, QDateTime(QDate(2026, 12, 28), QTime(23, 59)));
+    QApplication::setFont(before);
+    for (const char* name : {"Todaytext", "Timetext"}) {
+        const auto* box = longDate.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()))
+            << name;
+        EXPECT_LT(box->geometry().right(), longDate.width()) << name;
+    }
 }
 
 } // namespace
