@@ -56,8 +56,24 @@ TEST(ReceiptReport, PrintsPeriodDaysReceiptsItemsAndCategoryRate)
     EXPECT_EQ(findPrinted(d->graph, u"分類率  : "_s)->yTwips, 4235);
 
     const QImage& image = d->graph.image();
-    EXPECT_EQ(colorAt(image, 129, 111), nameOf(QColor(0, 0, 255))); // the receipt sign's print
-    EXPECT_EQ(colorAt(image, 135, 115), nameOf(QColor(0, 0, 255)));
+    // The receipt sign (outline and blue print) stands in the gap between
+    // the colon and "×" of the count line, touching neither.
+    const drawing::PrintedText* count = findPrinted(d->graph, u"　　  　総レシート枚数:     ×"_s);
+    ASSERT_NE(count, nullptr);
+    const int colonEnd = (count->xTwips + d->graph.textWidth(u"　　  　総レシート枚数:"_s)) / 15;
+    const int timesStart =
+        (count->xTwips + d->graph.textWidth(u"　　  　総レシート枚数:     "_s)) / 15;
+    int blue = 0;
+    for (int y = count->yTwips / 15; y < (count->yTwips + 195) / 15; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (colorAt(image, x, y) != nameOf(QColor(0, 0, 255)))
+                continue;
+            ++blue;
+            EXPECT_GT(x, colonEnd) << x << "," << y;
+            EXPECT_LT(x, timesStart) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(blue, 8); // two rows of four dots
     EXPECT_EQ(colorAt(image, 100, 300), nameOf(Qt::black)); // the pointer to the pie
 }
 

@@ -100,6 +100,7 @@ ReportOutcome drawReceiptReport(const ReportInput& input, ReportCanvas& canvas)
     g.setForeColor(Qt::black);
 
     printBold(g, {" レシート枚数"}, true);
+    const int countLineTop = g.currentY();
     g.printLine({"　　  　総レシート枚数:     ×", input.receiptCount, "枚"});
     g.newLine();
     if (*days == 0)
@@ -107,11 +108,16 @@ ReportOutcome drawReceiptReport(const ReportInput& input, ReportCanvas& canvas)
     const double perDay = double(input.receiptCount) / *days;
     g.printLine({"  一日平均レシート枚数:  ", text::formatNumber(perDay, u"#0.##0"), "枚"});
 
-    // A little receipt with two rows of blue print.
-    g.box(1900, 1610, 2050, 1790);
+    // A little receipt with two rows of blue print, in the gap between the
+    // colon and "×" of the count line: at a fixed place it covered the colon.
+    const int gapLeft = g.textWidth(QStringLiteral("　　  　総レシート枚数:"));
+    const int gapWidth = g.textWidth(QStringLiteral("     "));
+    const int iconLeft = gapLeft + (gapWidth - 150) / 2 / 15 * 15;
+    const int iconTop = countLineTop + (g.lineHeight() - 180) / 2 / 15 * 15;
+    g.box(iconLeft, iconTop, iconLeft + 150, iconTop + 180);
     for (int l = 1; l <= 4; ++l) {
-        g.dot(1900 + 30 * l, 1670, QColor(0, 0, 255));
-        g.dot(1900 + 30 * l, 1730, QColor(0, 0, 255));
+        g.dot(iconLeft + 30 * l, iconTop + 60, QColor(0, 0, 255));
+        g.dot(iconLeft + 30 * l, iconTop + 120, QColor(0, 0, 255));
     }
 
     g.dot(0, 2090, Qt::white);
