@@ -1,9 +1,10 @@
 // Cyclora: the daily spending over the whole data period with moving
-// averages, from the receipt.dat beside the program.
+// averages, and the same days as one ribbon per month in 3-D, from the
+// receipt.dat beside the program.
 
 #include "AddinMessages.h"
 #include "CycloraSetup.h"
-#include "FrmAverage.h"
+#include "CycloraView.h"
 #include "JapaneseInterface.h"
 #include "StartData.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char* argv[])
         return 1;
 
     addins::AddinMessages messages;
-    addins::FrmAverage window(*rows, cyclora::CycloraSetup(), messages);
-    window.show();
+    cyclora::CycloraView windows(*rows, messages);
+    // Closing either window ends the program, not only the last one.
+    QObject::connect(&windows, &cyclora::CycloraView::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    windows.show();
     return app.exec();
 }

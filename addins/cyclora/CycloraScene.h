@@ -1,0 +1,55 @@
+#pragma once
+// Cyclora's 3-D month view: the plotted daily series as one ribbon per
+// calendar month, days along x, the value as height, months one behind the
+// other in depth, inside grey wire boxes labelled with their month.
+
+#include "DayTable.h"
+#include "ThreeDView.h"
+
+#include <QDate>
+
+#include <array>
+#include <vector>
+
+namespace drawing {
+class PictureSurface;
+}
+
+namespace cyclora {
+
+// How far apart the months stand in depth, and how deep a ribbon is.
+inline constexpr double MonthDepth = 200;
+inline constexpr double RibbonDepth = 100;
+// How far apart the days of a month stand, and the boxes' width.
+inline constexpr double DayWidth = 50;
+inline constexpr double BoxWidth = 1550;
+
+// The scene built from the days, before rotation.
+struct MonthScene {
+    // A(d) per day; B(d) stands RibbonDepth behind it.
+    std::vector<threed::Point3> front;
+    // Whether day d is the first of a new month of the period (never day 0).
+    std::vector<bool> monthStarts;
+    // The first day of every month of the period, in order.
+    std::vector<QDate> months;
+    // The boxes' height: the largest plotted value / 5.
+    double top = 0;
+    // The number of month changes in the period.
+    int monthChanges() const { return months.empty() ? 0 : static_cast<int>(months.size()) - 1; }
+};
+
+MonthScene BuildMonthScene(const addins::DayTable& days);
+
+// Corners c1 ... c8 (index 0 ... 7) of a box between depths z0 and z1.
+using BoxCorners = std::array<threed::Point3, 8>;
+BoxCorners MonthBox(double z0, double z1, double top);
+// A box's twelve edges as corner indexes, in drawing order.
+extern const int MonthBoxEdges[12][2];
+
+// Clears the picture and draws the ribbons (filled in the surface's fill
+// colour, outlined in black), the overall box, the month boxes and their
+// labels. A point at the eye's depth is left out of its polygon or line.
+void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& days,
+                    const threed::ViewParameters& view);
+
+} // namespace cyclora

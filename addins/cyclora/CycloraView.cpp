@@ -1,0 +1,67 @@
+#include "CycloraView.h"
+
+#include "CycloraScene.h"
+#include "CycloraSetup.h"
+
+#include <QEvent>
+
+namespace cyclora {
+
+threed::FrameOptions MonthViewOptions()
+{
+    threed::FrameOptions o;
+    o.caption = QStringLiteral("Cyclora 3D");
+    o.axisZName = QStringLiteral("month");
+    o.rotation = true;
+    o.moveMinimum = -5000;
+    o.moveMaximum = 10000;
+    o.moveLabelDrop = 90;
+    o.redrawOnResize = false;
+    o.start.xval = QStringLiteral("200");
+    o.start.Yval = QStringLiteral("200");
+    o.start.Zval = QStringLiteral("-1000");
+    o.start.mxval = QStringLiteral("50");
+    o.start.myval = QStringLiteral("50");
+    o.start.magnifytext = QStringLiteral("0.3");
+    o.start.RotateXval = QStringLiteral("-0.2");
+    o.start.RotateYval = QStringLiteral("0");
+    o.start.RotateZval = QStringLiteral("0");
+    o.zoomStart = 300;
+    o.previousMagnification = 0.1;
+    return o;
+}
+
+CycloraView::CycloraView(const addins::DataTable& table, addins::AddinMessages& messages)
+    : m_average(std::make_unique<addins::FrmAverage>(table, CycloraSetup(), messages))
+{
+    threed::FrameOptions o = MonthViewOptions();
+    // Always the days of the averaging window's latest drawing.
+    o.drawScene = [this](drawing::PictureSurface& surface, const threed::ViewParameters& view) {
+        cyclora::DrawMonthScene(surface, m_average->dayTable(), view);
+    };
+    m_monthView = std::make_unique<threed::FrmThreeDView>(std::move(o));
+    // A new drawing of the averaging window brings new days; a picture left
+    // showing the old ones would disagree with the graph beside it.
+    connect(m_average.get(), &addins::FrmAverage::graphDrawn, this, &CycloraView::DrawMonthScene);
+    m_average->installEventFilter(this);
+    m_monthView->installEventFilter(this);
+}
+
+CycloraView::~CycloraView() = default;
+
+void CycloraView::show()
+{
+    m_average->show();
+    DrawMonthScene();
+    m_monthView->show();
+}
+
+bool CycloraView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close &&
+        (watched == m_average.get() || watched == m_monthView.get()))
+        emit closed();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace cyclora
