@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 
 #include <optional>
 
@@ -22,11 +21,7 @@ const char* const Usage = "使い方: tallyra-cli addin-totals DATFILE [--range 
 
 int complain(const QString& message, int status)
 {
-    QTextStream err(stderr);
-    err << message << "\n";
-    if (status == Exit::Usage)
-        err << QString::fromUtf8(Usage);
-    return status;
+    return tallyra::cli::complain(message, status, Usage);
 }
 
 struct Arguments {

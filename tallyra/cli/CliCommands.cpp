@@ -288,6 +288,15 @@ int show(const Options& o)
 
 } // namespace
 
+int complain(const QString& message, int status, const char* usage)
+{
+    err() << message << "\n";
+    if (status == Usage)
+        err() << QString::fromUtf8(usage);
+    err().flush();
+    return status;
+}
+
 int run(QStringList args)
 {
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {

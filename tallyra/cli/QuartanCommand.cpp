@@ -4,7 +4,6 @@
 #include "JsonStream.h"
 #include "QuartanViews.h"
 
-#include <QTextStream>
 
 #include <optional>
 
@@ -18,11 +17,7 @@ const char* const Usage = "使い方: tallyra-cli quartan DATFILE [--month 2000�
 
 int complain(const QString& message, int status)
 {
-    QTextStream err(stderr);
-    err << message << "\n";
-    if (status == Exit::Usage)
-        err << QString::fromUtf8(Usage);
-    return status;
+    return tallyra::cli::complain(message, status, Usage);
 }
 
 struct Arguments {
