@@ -224,6 +224,16 @@ void FrmInputtool::buildAmount()
                                  QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"),
                                  QStringLiteral("0")},
                      x, top, 24, h);
+        // A 24-pixel list has no room for scroll bars: the ten digits get
+        // rows that fit its height, so every digit shows without scrolling.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setUniformItemSizes(true);
+        const int rowHeight = (h - 2 * list->frameWidth()) / list->count();
+        for (int r = 0; r < list->count(); ++r) {
+            list->item(r)->setSizeHint(QSize(24 - 2 * list->frameWidth(), rowHeight));
+            list->item(r)->setTextAlignment(Qt::AlignCenter);
+        }
         list->setCurrentRow(9);
         connect(list, &QListWidget::currentRowChanged, this, [this, i](int row) {
             m_amount.digits[i] = 9 - row;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tallyra;
@@ -102,6 +103,24 @@ TEST(InputTool, AmountDigitsInsertWithoutALineBreak)
     std::unique_ptr<FrmInputtool> empty(openTool(u"金額", none));
     clickOk(empty.get());
     EXPECT_TRUE(none.inserted.isEmpty());
+}
+
+TEST(InputTool, EveryAmountDigitShowsWithoutScrolling)
+{
+    Recorded r;
+    std::unique_ptr<FrmInputtool> tool(openTool(u"金額", r));
+    tool->show();
+    for (int i = 0; i < 7; ++i) {
+        auto* digits = list(tool.get(), QStringLiteral("kingakulist_%1").arg(i));
+        ASSERT_NE(digits, nullptr) << i;
+        EXPECT_FALSE(digits->horizontalScrollBar()->isVisible()) << i;
+        EXPECT_FALSE(digits->verticalScrollBar()->isVisible()) << i;
+        for (int row = 0; row < digits->count(); ++row) {
+            const QRect cell = digits->visualItemRect(digits->item(row));
+            EXPECT_TRUE(digits->viewport()->rect().contains(cell)) << i << " row " << row;
+            EXPECT_GE(cell.width(), digits->fontMetrics().horizontalAdvance(u'9')) << i;
+        }
+    }
 }
 
 TEST(InputTool, TypingOnTheStoreAndItemPages)
