@@ -20,10 +20,12 @@ QString pad(int width, const QString& s)
     return QString(width - s.size(), u' ') + s;
 }
 
-// Pixel row through the bar of list entry k (twips 390 k + 750 ... 850).
+// Pixel row through the bar of list entry k: the middle of the blank line
+// under its text line (text 585 + 390 k ... 780 + 390 k twips, blank line
+// below it up to 975 + 390 k).
 int barRow(int k)
 {
-    return 53 + 26 * k;
+    return 58 + 26 * k;
 }
 
 class StoreRankingTest : public ::testing::Test {
@@ -74,6 +76,13 @@ TEST_F(StoreRankingTest, BarsScaleToTheTopStore)
         EXPECT_EQ(colorAt(image, 20, barRow(c.k)), bar);
         EXPECT_EQ(colorAt(image, c.lastPixel, barRow(c.k)), bar);
         EXPECT_EQ(colorAt(image, c.lastPixel + 2, barRow(c.k)), white);
+        // The bar keeps off its text line and the next entry's, with a
+        // blank pixel row on either side.
+        const int textTop = (585 + 390 * c.k) / 15, textBottom = (780 + 390 * c.k) / 15;
+        for (int y = textTop; y <= textBottom; ++y)
+            EXPECT_NE(colorAt(image, 20, y), bar) << "row " << y;
+        for (int y = textBottom + 13; y < textBottom + 15; ++y)
+            EXPECT_NE(colorAt(image, 20, y), bar) << "row " << y;
     }
 }
 

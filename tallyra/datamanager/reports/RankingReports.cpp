@@ -33,16 +33,21 @@ QString categoryName(const QString& key)
     return key.isEmpty() ? QStringLiteral("（未分類）") : key;
 }
 
-// Bars in the blank line under each entry's text, the first one 3450 twips
-// long and the others in proportion. Nothing to scale by when the first is 0.
-void drawBars(drawing::PictureSurface& g, const std::vector<double>& sums, const QColor& color)
+// Bars in the blank line under each entry's text (`textTops`: where each
+// entry's text line starts), the first one 3450 twips long and the others in
+// proportion. Each bar is 100 twips high in the middle of its blank line, so
+// it touches neither its text nor the next entry's. Nothing to scale by when
+// the first is 0.
+void drawBars(drawing::PictureSurface& g, const std::vector<double>& sums,
+              const std::vector<int>& textTops, const QColor& color)
 {
     if (sums.empty() || sums.front() == 0)
         return;
+    const int line = g.lineHeight();
     for (std::size_t k = 0; k < sums.size(); ++k) {
-        const int y = kLineStep * static_cast<int>(k);
+        const int blankMiddle = textTops[k] + line + line / 2;
         const int end = static_cast<int>(std::lround(270 + std::fabs(3450 * sums[k] / sums[0])));
-        g.filledBox(300, y + 750, end, y + 850, color);
+        g.filledBox(300, blankMiddle - 45, end, blankMiddle + 45, color);
     }
 }
 
@@ -56,8 +61,10 @@ ReportOutcome drawStoreRanking(const ReportInput& input, ReportCanvas& canvas)
     drawing::PictureSurface& g = canvas.graph;
 
     std::vector<double> sums;
+    std::vector<int> textTops;
     for (int r = 0; r < n; ++r) {
         const RankedStore& rank = ranks[static_cast<std::size_t>(r)];
+        textTops.push_back(g.currentY());
         const double previous = r > 0 ? sums.back() : 0;
         g.print({rankLabel(r, rank.sum, previous), rank.name}, false);
         g.setCurrentX(2000);
@@ -66,7 +73,7 @@ ReportOutcome drawStoreRanking(const ReportInput& input, ReportCanvas& canvas)
         g.newLine();
         sums.push_back(rank.sum);
     }
-    drawBars(g, sums, QColor(130, 130, 0));
+    drawBars(g, sums, textTops, QColor(130, 130, 0));
     return {};
 }
 
@@ -86,8 +93,10 @@ ReportOutcome drawCategoryRanking(const ReportInput& input, ReportCanvas& canvas
         rowsOfName.insert(table.categories.text(id), rowsOfId[static_cast<std::size_t>(id)]);
 
     std::vector<double> sums;
+    std::vector<int> textTops;
     for (int k = 0; k < count; ++k) {
         const KeyTotal& c = categories[static_cast<std::size_t>(k)];
+        textTops.push_back(g.currentY());
         const double previous = k > 0 ? sums.back() : 0;
         g.print({rankLabel(k, c.sum, previous), categoryName(c.key)}, false);
         g.setCurrentX(1400);
@@ -96,7 +105,7 @@ ReportOutcome drawCategoryRanking(const ReportInput& input, ReportCanvas& canvas
         g.newLine();
         sums.push_back(c.sum);
     }
-    drawBars(g, sums, QColor(0, 60, 200));
+    drawBars(g, sums, textTops, QColor(0, 60, 200));
     return {};
 }
 
