@@ -129,7 +129,8 @@ void FrmDataManager::buildControls()
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setSortIndicatorShown(true);
     m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // unsorted until a click
-    m_list->header()->setStretchLastSection(false);
+    // The spare width of a wider window goes to the last column.
+    m_list->header()->setStretchLastSection(true);
     setListColumnWidths();
     connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -188,7 +189,9 @@ void FrmDataManager::buildControls()
     connect(m_cmdFilter, &QPushButton::clicked, this, &FrmDataManager::openFilterPanel);
     m_sumPrice = new QLineEdit(this);
     m_sumPrice->setObjectName(QStringLiteral("SumPrice"));
-    m_sumPrice->setEnabled(false);
+    // Read-only rather than disabled: a disabled box greys its text out.
+    m_sumPrice->setReadOnly(true);
+    m_sumPrice->setFocusPolicy(Qt::NoFocus);
     m_sumPrice->setAlignment(Qt::AlignRight);
     m_sumPrice->setText(sumPriceText(0));
     m_sumPrice->resize(220, 22);
@@ -300,6 +303,7 @@ void FrmDataManager::ShowDataList()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model->showAllRows(table);
     QApplication::restoreOverrideCursor();
+    showListUnsorted();
     m_sumPrice->setText(sumPriceText(m_model->sum()));
     m_filter->untickAll();
 }
@@ -464,8 +468,15 @@ void FrmDataManager::applyFilter()
     const ItemTable& table = m_state.results.itemTable;
     m_model->showRows(table, FilterRows(table, conditions));
     QApplication::restoreOverrideCursor();
+    showListUnsorted();
     m_filter->hide();
     m_sumPrice->setText(sumPriceText(m_model->sum()));
+}
+
+void FrmDataManager::showListUnsorted()
+{
+    // A list made anew is in text order: no column may keep a sort mark.
+    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void FrmDataManager::resizeEvent(QResizeEvent* event)

@@ -65,6 +65,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showListUnsorted();
     enum class Page { DataList, NameCheck, TotalsList };
 
     void buildControls();

@@ -17,9 +17,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +233,9 @@ TEST_F(FrmDataManagerTest, FilterPanelKeepsTheRowsOfTheTickedConditions)
 {
     FrmDataManager& window = openWindow();
     window.show();
+    auto* list = find<QTreeView>("ListView1");
+    emit list->header()->sectionClicked(ListAmount); // sorted by amount first
+    EXPECT_EQ(list->header()->sortIndicatorSection(), int(ListAmount));
     QTest::mouseClick(find<QPushButton>("cmdFilter"), Qt::LeftButton);
     QWidget* panel = find<QWidget>("filterdsp");
     EXPECT_TRUE(panel->isVisible());
@@ -252,6 +256,11 @@ TEST_F(FrmDataManagerTest, FilterPanelKeepsTheRowsOfTheTickedConditions)
     EXPECT_EQ(window.dataList().rowCount(), 1);
     EXPECT_EQ(window.dataList().cell(0, ListItem), QStringLiteral("ケーキ"));
     EXPECT_EQ(find<QLineEdit>("SumPrice")->text(), QStringLiteral("リストの合計 1,000円"));
+    // The total reads in the normal text colour; the rebuilt list is unsorted
+    // and says so.
+    EXPECT_TRUE(find<QLineEdit>("SumPrice")->isEnabled());
+    EXPECT_TRUE(find<QLineEdit>("SumPrice")->isReadOnly());
+    EXPECT_EQ(list->header()->sortIndicatorSection(), -1);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(find<QCheckBox>("FilterCheck_3")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("FilterCheck_0")->isChecked());
