@@ -71,7 +71,12 @@ std::optional<double> SelectedAmount(QStringView selection, const Settings& sett
 
 QString selectedAmountText(double total)
 {
-    return text::formatNumber(total, u"###,###,###,##0.##");
+    // The shared pattern prints its point even with no decimals after it
+    // ("420."), which other windows rely on; the read-out shows "420".
+    QString out = text::formatNumber(total, u"###,###,###,##0.##");
+    if (out.endsWith(u'.'))
+        out.chop(1);
+    return out;
 }
 
 } // namespace tallyra

@@ -14,7 +14,8 @@ namespace tallyra {
 // stays as it was) when a discount is larger than what is summed above it.
 std::optional<double> SelectedAmount(QStringView selection, const Settings& settings);
 
-// The read-out's text for a total: "1,234." style, up to two decimals.
+// The read-out's text for a total: "1,234", "107.8", up to two decimals, and
+// no point without decimals after it.
 QString selectedAmountText(double total);
 
 } // namespace tallyra

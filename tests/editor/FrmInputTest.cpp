@@ -255,7 +255,7 @@ TEST_F(FrmInputTest, CountsAndSelectedAmountFollowTheText)
     EXPECT_EQ(receipts->text(), QStringLiteral("× 2"));
 
     editor->selectAll();
-    EXPECT_EQ(amount->text(), QStringLiteral("350."));
+    EXPECT_EQ(amount->text(), QStringLiteral("350"));
     QTest::keyClicks(editor, QStringLiteral("x"));
     EXPECT_EQ(lines->text(), QStringLiteral("Lines"));
     EXPECT_TRUE(receipts->text().isEmpty());

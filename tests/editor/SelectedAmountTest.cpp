@@ -57,8 +57,10 @@ TEST(SelectedAmount, WithoutTaxLabelsNothingIsTaxed)
 
 TEST(SelectedAmount, ReadOutText)
 {
-    EXPECT_EQ(selectedAmountText(0), QStringLiteral("0."));
-    EXPECT_EQ(selectedAmountText(1234567), QStringLiteral("1,234,567."));
+    EXPECT_EQ(selectedAmountText(0), QStringLiteral("0"));
+    EXPECT_EQ(selectedAmountText(420), QStringLiteral("420"));
+    EXPECT_EQ(selectedAmountText(1234567), QStringLiteral("1,234,567"));
+    EXPECT_EQ(selectedAmountText(-50), QStringLiteral("-50"));
     EXPECT_EQ(selectedAmountText(107.8), QStringLiteral("107.8"));
     EXPECT_EQ(selectedAmountText(2.345), QStringLiteral("2.35"));
 }
