@@ -22,18 +22,18 @@ int clampedTwips(std::int64_t v)
 }
 
 // T = S + S·slots + M, or the legend's room when that is wider.
-int totalWidth(const FrameSpec& spec)
+int totalWidth(const FrameShape& shape)
 {
     return clampedTwips(std::max<std::int64_t>(
-        spec.slotWidth + std::int64_t(spec.slotWidth) * spec.slotCount + kLeftMargin,
-        spec.minWidth));
+        shape.slotWidth + std::int64_t(shape.slotWidth) * shape.slotCount + kLeftMargin,
+        shape.minWidth));
 }
 
 } // namespace
 
-int FrameWidth(const FrameSpec& spec, const GraphView& view)
+int FrameWidth(const FrameShape& shape, const GraphView& view)
 {
-    return std::max(totalWidth(spec), text::pixelsToTwips(std::max(view.baseWidth, 0)));
+    return std::max(totalWidth(shape), text::pixelsToTwips(std::max(view.baseWidth, 0)));
 }
 
 int SlotGeometry::barLeft(std::int64_t k) const
@@ -111,15 +111,15 @@ GraphFrame DrawNothing(const GraphView& view, drawing::PictureSurface& surface)
     return frame;
 }
 
-SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
+SlotGeometry DrawFrame(const FrameShape& shape, const GraphView& view,
                        drawing::PictureSurface& surface, GraphFrame& frame)
 {
     frame = GraphFrame{};
-    frame.scrollVisible = spec.scrollBar;
+    frame.scrollVisible = shape.scrollBar;
 
     const int baseWidth = text::pixelsToTwips(std::max(view.baseWidth, 0));
     const int height = text::pixelsToTwips(std::max(view.baseHeight, 0));
-    const int T = totalWidth(spec);
+    const int T = totalWidth(shape);
     if (T <= baseWidth) {
         frame.widthTwips = baseWidth;
         frame.scrollMax = 0;
@@ -129,7 +129,7 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
     }
     // Only GraphBase's width from the scroll position on is kept: that is all
     // the window can show, and a drawing of decades would not fit in memory.
-    const int scroll = spec.scrollBar ? std::clamp(view.scroll, 0, frame.scrollMax) : 0;
+    const int scroll = shape.scrollBar ? std::clamp(view.scroll, 0, frame.scrollMax) : 0;
     surface.setViewport(text::pixelsToTwips(scroll), baseWidth);
     surface.resize(frame.widthTwips, height);
     surface.setForeColor(Qt::black);
@@ -138,14 +138,14 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
     surface.clear();
 
     SlotGeometry g;
-    g.S = spec.slotWidth;
-    g.B = spec.barWidth;
+    g.S = shape.slotWidth;
+    g.B = shape.barWidth;
     g.y0 = height - 1210;
-    g.plotHeight = height - 1600 - std::max(spec.plotDrop, 0);
+    g.plotHeight = height - 1600 - std::max(shape.plotDrop, 0);
 
-    if (!spec.title.isEmpty()) {
+    if (!shape.title.isEmpty()) {
         surface.filledBox(30, 30, 300, 120, kTotalColor);
-        PrintAt(surface, 330, 30, spec.title);
+        PrintAt(surface, 330, 30, shape.title);
         surface.filledBox(2030, 30, 2300, 120, kFilteredColor);
         PrintAt(surface, 2330, 30, QStringLiteral("フィルター分"));
     }
@@ -153,11 +153,11 @@ SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
     surface.dot(0, g.y0 - 240, Qt::white);
     surface.printLine({"      円"});
     surface.printLine({"       0"});
-    for (const QString& name : spec.rowNames)
+    for (const QString& name : shape.rowNames)
         surface.printLine({name});
 
     // A value that is no number would leave the scale unset.
-    tallyra::ChooseAmountScale(frame.scale, std::isnan(spec.largest) ? 0.0 : spec.largest);
+    tallyra::ChooseAmountScale(frame.scale, std::isnan(shape.largest) ? 0.0 : shape.largest);
     g.scaleMax = frame.scale.ScaleMax;
 
     surface.line(kLeftMargin, g.y0, T, g.y0);

@@ -17,7 +17,7 @@ inline const QColor kFilteredColor(120, 0, 0);
 
 constexpr int kLeftMargin = 900;
 
-struct FrameSpec {
+struct FrameShape {
     int slotWidth = 0; // S
     int barWidth = 0;  // B
     std::int64_t slotCount = 0;
@@ -34,7 +34,7 @@ struct FrameSpec {
 
 // The width of the whole drawing in twips: T, or GraphBase's width when that
 // is wider. What a legend can spread over before it wraps.
-int FrameWidth(const FrameSpec& spec, const GraphView& view);
+int FrameWidth(const FrameShape& shape, const GraphView& view);
 
 // Where things go once the frame is drawn. x in twips of the whole drawing.
 struct SlotGeometry {
@@ -64,7 +64,7 @@ SlotSpan VisibleSlots(const drawing::PictureSurface& surface, const SlotGeometry
 // with a viewport of GraphBase's width at the scroll position, clears it,
 // and draws the legend, left column, axis and grid. Fills the frame's scroll
 // fields, width and scale.
-SlotGeometry DrawFrame(const FrameSpec& spec, const GraphView& view,
+SlotGeometry DrawFrame(const FrameShape& shape, const GraphView& view,
                        drawing::PictureSurface& surface, GraphFrame& frame);
 
 // An empty range: the surface cleared to GraphBase's size, nothing drawn.

@@ -263,7 +263,7 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
                                              {u"フィルター分最高値"_s, kFilteredColor},
                                              {u"１レシートの平均値"_s, average},
                                              {u"フィルター分平均値"_s, averageFiltered}};
-    FrameSpec spec{
+    FrameShape shape{
         .slotWidth = slotWidth,
         .barWidth = 120,
         .slotCount = slotCount,
@@ -272,9 +272,9 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
         .largest = largestOf(stats, [](const StoreReceiptStat& st) { return st.largestTotal; })};
     // The four names are longer than their 2000-twip places allow: laid out
     // so none runs under the next swatch.
-    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, shape, view);
     GraphFrame frame;
-    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    const SlotGeometry g = DrawFrame(shape, view, surface, frame);
     DrawLegend(surface, legend, layout);
 
     // Stores are few, so every slot is drawn and the surface cuts away what
@@ -341,15 +341,15 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
     // Only the positions of the slots are used: no bars here. The scale
     // reaches a fifth of the largest day, and further where a line would
     // otherwise run out of the plot and through the legend.
-    FrameSpec spec{.slotWidth = 210,
+    FrameShape shape{.slotWidth = 210,
                    .barWidth = 120,
                    .slotCount = 31,
                    .title = {}, // a legend of its own
                    .rowNames = {u" 日"_s, u" "_s},
                    .largest = std::max(LargestDayTotal(t) / 5, highest)};
-    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, shape, view);
     GraphFrame frame;
-    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    const SlotGeometry g = DrawFrame(shape, view, surface, frame);
     DrawLegend(surface, legend, layout);
 
     for (std::size_t k = 0; k < months.size(); ++k) {

@@ -48,7 +48,7 @@ LegendLayout LayOutLegend(const drawing::PictureSurface& surface,
 }
 
 LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
-                                     const std::vector<LegendEntry>& entries, FrameSpec& spec,
+                                     const std::vector<LegendEntry>& entries, FrameShape& shape,
                                      const GraphView& view)
 {
     std::vector<int> widths;
@@ -58,14 +58,14 @@ LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
     const int pitch = surface.lineHeight() + 45;
     // The plot's height is the picture's less 1600 twips of margins.
     const int room = std::max((text::pixelsToTwips(std::max(view.baseHeight, 0)) - 1600) / 2, 0);
-    int width = FrameWidth(spec, view);
+    int width = FrameWidth(shape, view);
     LegendLayout layout = LayOutLegend(widths, width, pitch);
     while (layout.plotDrop > room) {
         width += kColumn;
         layout = LayOutLegend(widths, width, pitch);
     }
-    spec.minWidth = width;
-    spec.plotDrop = layout.plotDrop;
+    shape.minWidth = width;
+    shape.plotDrop = layout.plotDrop;
     return layout;
 }
 

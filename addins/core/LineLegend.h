@@ -47,9 +47,9 @@ LegendLayout LayOutLegend(const drawing::PictureSurface& surface,
 // The legend of a frame's lines: laid out over the frame's width, and where
 // its rows would take more than half the plot's height the drawing widens
 // (it scrolls) until they do not, so the plot always keeps room. Sets
-// spec.minWidth and spec.plotDrop for DrawFrame.
+// shape.minWidth and shape.plotDrop for DrawFrame.
 LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
-                                     const std::vector<LegendEntry>& entries, FrameSpec& spec,
+                                     const std::vector<LegendEntry>& entries, FrameShape& shape,
                                      const GraphView& view);
 
 // Draws the swatches and names where `layout` puts them; names in the fore

@@ -60,16 +60,16 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
 
     // The scale reaches a seventh of the largest day, and further where a
     // line would otherwise run out of the plot and through the legend.
-    FrameSpec spec{.slotWidth = 210,
+    FrameShape shape{.slotWidth = 210,
                    .barWidth = 120, // for the tick positions only
                    .slotCount = 31,
                    .title = {}, // the legend of the lines
                    .rowNames = {u" 日"_s, u" "_s},
                    .largest = std::max(addins::LargestDayTotal(s.totals()) / 7, highest)};
     surface.setFontBold(false);
-    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, spec, view);
+    const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, shape, view);
     GraphFrame frame;
-    const SlotGeometry g = DrawFrame(spec, view, surface, frame);
+    const SlotGeometry g = DrawFrame(shape, view, surface, frame);
     DrawLegend(surface, legend, layout);
 
     surface.setLineWidth(kLineWidth);

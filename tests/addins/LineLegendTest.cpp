@@ -81,18 +81,18 @@ TEST(LineLegend, TheFrameMovesThePlotDownByTheDrop)
 {
     drawing::PictureSurface surface;
     const addins::GraphView view{400, 300, 0};
-    FrameSpec spec{.slotWidth = 210,
+    FrameShape shape{.slotWidth = 210,
                    .barWidth = 120,
                    .slotCount = 31,
                    .title = {},
                    .rowNames = {},
                    .largest = 600};
-    EXPECT_EQ(FrameWidth(spec, view), 7620);
-    EXPECT_EQ(FrameWidth(spec, {600, 300, 0}), 9000);
+    EXPECT_EQ(FrameWidth(shape, view), 7620);
+    EXPECT_EQ(FrameWidth(shape, {600, 300, 0}), 9000);
     addins::GraphFrame frame;
-    const SlotGeometry plain = DrawFrame(spec, view, surface, frame);
-    spec.plotDrop = 480;
-    const SlotGeometry dropped = DrawFrame(spec, view, surface, frame);
+    const SlotGeometry plain = DrawFrame(shape, view, surface, frame);
+    shape.plotDrop = 480;
+    const SlotGeometry dropped = DrawFrame(shape, view, surface, frame);
     EXPECT_EQ(dropped.y0, plain.y0);
     EXPECT_EQ(dropped.plotHeight, plain.plotHeight - 480);
     // The top grid line at 390 + 480.
