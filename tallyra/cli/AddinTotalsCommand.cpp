@@ -143,17 +143,6 @@ std::optional<QString> readFilter(const QString& path, FilterRecord& f)
     return std::nullopt;
 }
 
-// "name": [one entry per element, written by `write`]
-template <typename Entries, typename Write>
-void list(JsonStream& j, QStringView name, const Entries& entries, Write write)
-{
-    j.key(name);
-    j.beginArray();
-    for (const auto& e : entries)
-        write(e);
-    j.endArray();
-}
-
 // A pool's texts in UTF-8, converted once: a million receipts name a few
 // thousand stores, dates and times.
 std::vector<QByteArray> utf8Texts(const text::StringPool& pool)
@@ -185,8 +174,8 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
     j.value(static_cast<double>(read.rowsRead));
     j.key(u"skipped");
     j.value(static_cast<double>(read.skipped));
-    list(j, u"yearItems", s.rangeMenus().years, [&](const YearItem& y) { j.value(y.caption); });
-    list(j, u"monthItems", s.rangeMenus().months,
+    j.list(u"yearItems", s.rangeMenus().years, [&](const YearItem& y) { j.value(y.caption); });
+    j.list(u"monthItems", s.rangeMenus().months,
          [&](const MonthItem& m) { j.array(m.caption, m.tag); });
     j.key(u"rangeRows");
     j.value(s.rowCount());
@@ -194,21 +183,21 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
     j.value(totals.GrandTotal);
     j.key(u"filteredTotal");
     j.value(totals.FilteredTotal);
-    list(j, u"daySums", totals.DaySums,
+    j.list(u"daySums", totals.DaySums,
          [&](const DaySum& d) { j.array(in(dates, d.dateText), d.total, d.filtered); });
-    list(j, u"weekSums", totals.WeekSums, [&](double w) { j.value(w); });
-    list(j, u"weekdaySums", totals.WeekdaySums, pair);
-    list(j, u"monthSums", totals.MonthSums,
+    j.list(u"weekSums", totals.WeekSums, [&](double w) { j.value(w); });
+    j.list(u"weekdaySums", totals.WeekdaySums, pair);
+    j.list(u"monthSums", totals.MonthSums,
          [&](const MonthSum& m) { j.array(m.year, m.month, m.total, m.filtered); });
-    list(j, u"storeSums", totals.StoreSums, named(t.stores));
-    list(j, u"categorySums", totals.CategorySums, named(t.categories));
-    list(j, u"hourSums", totals.HourSums, pair);
-    list(j, u"priceBandSums", totals.PriceBandSums, pair);
-    list(j, u"receiptSums", totals.ReceiptSums, [&](const ReceiptSum& r) {
+    j.list(u"storeSums", totals.StoreSums, named(t.stores));
+    j.list(u"categorySums", totals.CategorySums, named(t.categories));
+    j.list(u"hourSums", totals.HourSums, pair);
+    j.list(u"priceBandSums", totals.PriceBandSums, pair);
+    j.list(u"receiptSums", totals.ReceiptSums, [&](const ReceiptSum& r) {
         j.array(in(stores, r.store), in(dates, r.dateText), in(times, r.timeText), r.total,
                 r.filtered);
     });
-    list(j, u"storeReceiptStats", totals.StoreReceiptStats, [&](const StoreReceiptStat& st) {
+    j.list(u"storeReceiptStats", totals.StoreReceiptStats, [&](const StoreReceiptStat& st) {
         j.array(in(stores, st.store), st.largestTotal, st.largestFiltered, st.averageTotal,
                 st.averageFiltered, st.receiptCount);
     });

@@ -25,6 +25,24 @@ public:
         QByteArrayView bytes;
     };
     void value(Utf8 s);
+    // An array of numbers.
+    template <typename Values> void numbers(const Values& values)
+    {
+        beginArray();
+        for (const auto v : values)
+            value(static_cast<double>(v));
+        endArray();
+    }
+    // "name": [one entry per element, written by `write`]
+    template <typename Entries, typename Write>
+    void list(QStringView name, const Entries& entries, Write write)
+    {
+        key(name);
+        beginArray();
+        for (const auto& e : entries)
+            write(e);
+        endArray();
+    }
     // One array of the given values.
     template <typename... Values> void array(const Values&... values)
     {

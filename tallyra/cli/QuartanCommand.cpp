@@ -44,14 +44,6 @@ std::optional<QString> parseArguments(QStringList args, Arguments& a)
     return std::nullopt;
 }
 
-template <typename Values> void numbers(JsonStream& j, const Values& values)
-{
-    j.beginArray();
-    for (const auto v : values)
-        j.value(static_cast<double>(v));
-    j.endArray();
-}
-
 void writeViews(JsonStream& j, const DataTable& table, const QuartanViews& v)
 {
     j.key(u"views");
@@ -60,44 +52,33 @@ void writeViews(JsonStream& j, const DataTable& table, const QuartanViews& v)
     j.key(u"1");
     j.beginObject();
     j.key(u"monthSum");
-    numbers(j, v.months.monthSum);
+    j.numbers(v.months.monthSum);
     j.endObject();
 
     j.key(u"2");
     j.beginObject();
-    j.key(u"daySum");
-    j.beginArray();
-    for (const SlotSums& day : v.days.daySum)
-        numbers(j, day);
-    j.endArray();
+    j.list(u"daySum", v.days.daySum, [&](const SlotSums& day) { j.numbers(day); });
     j.endObject();
 
     j.key(u"3");
     j.beginObject();
     j.key(u"monthSum");
-    numbers(j, v.categories.monthSum);
-    j.key(u"categories");
-    j.beginArray();
-    for (const int id : v.categories.categories)
-        j.value(CategoryName(table, id));
-    j.endArray();
-    j.key(u"catSum");
-    j.beginArray();
-    for (const SlotSums& sums : v.categories.catSum)
-        numbers(j, sums);
-    j.endArray();
+    j.numbers(v.categories.monthSum);
+    j.list(u"categories", v.categories.categories,
+           [&](int id) { j.value(CategoryName(table, id)); });
+    j.list(u"catSum", v.categories.catSum, [&](const SlotSums& sums) { j.numbers(sums); });
     j.endObject();
 
     j.key(u"4");
     j.beginObject();
     j.key(u"weekdaySum");
-    numbers(j, v.weekdays.weekdaySum);
+    j.numbers(v.weekdays.weekdaySum);
     j.endObject();
 
     j.key(u"5");
     j.beginObject();
     j.key(u"weekdayCount");
-    numbers(j, v.receipts.weekdayCount);
+    j.numbers(v.receipts.weekdayCount);
     j.endObject();
 
     j.endObject();
