@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (and address and undefined
-# behaviour checks) and runs each for SECONDS (default 60).
-#   bench/fuzz.sh [SECONDS]
+# behaviour checks) and runs each for SECONDS (default 60), one after the other.
+#   bench/fuzz.sh [SECONDS] [TARGET ...]     # targets: parse settings receiptdat cp932 receipttext
+#   TALLYRA_JOBS=1 nice -n 19 bench/fuzz.sh 600   # on a shared machine
 # A crash leaves its input in build-fuzz/findings/; make it a regression test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(parse settings receiptdat cp932 receipttext)
 bash "$root/scripts/deps.sh"
 need=()
 command -v clang++ >/dev/null || need+=(clang)
@@ -21,22 +25,30 @@ if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALLYRA_FUZZ=ON -DTALLYRA_BUILD_TESTS=OFF -DTALLYRA_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target fuzz_parse fuzz_settings fuzz_receiptdat
+cmake --build "$build" -j "${TALLYRA_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
-mkdir -p "$build/findings" "$build/corpus/parse" "$build/corpus/settings" "$build/corpus/receiptdat"
+for target in "${targets[@]}"; do mkdir -p "$build/corpus/$target"; done
+mkdir -p "$build/findings"
 # Seed the parser with the example receipts, as UTF-16 after six settings bytes.
-if [ -z "$(ls -A "$build/corpus/parse")" ]; then
+if [ -d "$build/corpus/parse" ] && [ -z "$(ls -A "$build/corpus/parse")" ]; then
   { printf '\x01\x02\x06\x00\x05\x00'; iconv -f CP932 -t UTF-16LE "$root/examples/receipts.txt"; } \
     > "$build/corpus/parse/example"
 fi
 # Seed the add-ins' reader with a few lines of an export, after four filter bytes.
-if [ -z "$(ls -A "$build/corpus/receiptdat")" ]; then
+if [ -d "$build/corpus/receiptdat" ] && [ -z "$(ls -A "$build/corpus/receiptdat")" ]; then
   { printf '\x3f\x09\x02\x01'
     printf '八百屋,2003/5/11,9:05,きゅうり,食品,100,\r\n魚屋,2003/5/1,24:30,鯵,,98.5,1\r\n,,,x,,1,\r\n' | iconv -f UTF-8 -t CP932; } \
     > "$build/corpus/receiptdat/example"
 fi
+# The decoder and the text file reader start from the example receipts as
+# they lie on disk.
+for target in cp932 receipttext; do
+  if [ -d "$build/corpus/$target" ] && [ -z "$(ls -A "$build/corpus/$target")" ]; then
+    cp "$root/examples/receipts.txt" "$build/corpus/$target/example"
+  fi
+done
 status=0
-for target in parse settings receiptdat; do
+for target in "${targets[@]}"; do
   echo "== fuzz_$target for ${seconds}s"
   ASAN_OPTIONS=detect_leaks=1 "$build/bench/fuzz/fuzz_$target" "$build/corpus/$target" \
     -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \

@@ -1,10 +1,10 @@
 #include "ReceiptData.h"
 
 #include "Cp932.h"
+#include "FileBytes.h"
 #include "LargeBuffer.h"
 #include "TextRules.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -362,31 +362,17 @@ ReadOutcome ReadReceiptBytes(QByteArrayView bytes, DataTable& table)
 
 ReadOutcome ReadReceiptFile(const QString& path, DataTable& table)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        ReadOutcome outcome;
-        outcome.status = ReadOutcome::Status::NotFound;
-        return outcome;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReadOutcome outcome;
-        outcome.status = ReadOutcome::Status::OpenFailed;
-        outcome.systemReason = file.errorString();
-        return outcome;
-    }
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size))
-            return ReadReceiptBytes(QByteArrayView(mapped, size), table);
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ReadOutcome outcome;
-        outcome.status = ReadOutcome::Status::OpenFailed;
-        outcome.systemReason = file.errorString();
-        return outcome;
-    }
-    return ReadReceiptBytes(bytes, table);
+    // Mapped, not copied; a FIFO or device in its place is refused, never
+    // waited on.
+    const text::FileBytes file = text::FileBytes::read(path);
+    if (file.ok())
+        return ReadReceiptBytes(file.bytes(), table);
+    ReadOutcome outcome;
+    outcome.status = file.status() == text::FileBytes::Status::NotFound
+                         ? ReadOutcome::Status::NotFound
+                         : ReadOutcome::Status::OpenFailed;
+    outcome.systemReason = file.reason();
+    return outcome;
 }
 
 QString readErrorTitle()
@@ -403,7 +389,7 @@ QString readErrorDetail(const QString& path, const ReadOutcome& outcome)
     case ReadOutcome::Status::NotFound:
         return QStringLiteral("%1 が見つかりません。").arg(file);
     case ReadOutcome::Status::OpenFailed:
-        return QStringLiteral("%1 を開けません (%2)。").arg(file, outcome.systemReason);
+        return QStringLiteral("%1 を開けません。%2").arg(file, outcome.systemReason);
     case ReadOutcome::Status::InvalidBytes:
         return QStringLiteral("%1 の %2 行目に読み取れない文字があります。").arg(file).arg(outcome.line);
     case ReadOutcome::Status::TooFewFields:

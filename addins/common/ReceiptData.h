@@ -60,7 +60,7 @@ struct ReadOutcome {
     enum class Status {
         Ok,
         NotFound,
-        OpenFailed,   // systemReason says why
+        OpenFailed,   // systemReason says why (also: no regular file)
         InvalidBytes, // at `line`
         TooFewFields, // at `line`: fewer than six commas
         NoRows,       // nothing dated to show

@@ -1,18 +1,79 @@
 #include "AtomicFileWriter.h"
 
-#include <QSaveFile>
+#include "OutputPath.h"
+#include "SystemReason.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace text {
 
 namespace {
 
-// Large enough that a big text takes few calls, small enough that a short
-// write is noticed near where it happened.
+// Large enough that a big text takes few calls, small enough that a failure
+// is noticed near where it happened.
 constexpr qint64 kChunkSize = 1 << 20;
 
+// Where the bytes go: a link is followed, so that the file it names gets the
+// new content and the link stays a link.
+QString finalTarget(const QString& path)
+{
+    QString target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
 } // namespace
+
+// The temporary file beside the target: removed again unless it was renamed.
+struct AtomicFileWriter::Temporary {
+    QByteArray name;
+    int fd = -1;
+
+    ~Temporary()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+
+    // Created like any new file (0666 less the umask); the name is the
+    // target's, hidden, with a random ending.
+    bool create(const QString& folder, const QString& fileName)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString candidate =
+                QStringLiteral("%1/.%2.%3")
+                    .arg(folder, fileName.left(40))
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+            const QByteArray encoded = QFile::encodeName(candidate);
+            fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                name = encoded;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    // Renamed over the target: nothing is left to remove.
+    void keep() { name.clear(); }
+};
 
 bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
 {
@@ -26,59 +87,108 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
     });
 }
 
+bool AtomicFileWriter::fail(const QString& step, int errorNumber)
+{
+    m_error = step.isEmpty() ? systemReason(errorNumber)
+                             : step + QStringLiteral(": ") + systemReason(errorNumber);
+    return false;
+}
+
 bool AtomicFileWriter::writePieces(const QString& path,
                                    const std::function<bool(QByteArray&)>& next)
 {
     m_error.clear();
-
-    // QSaveFile writes to a temporary file beside the target and renames it
-    // over the target on commit(), so the old file survives any failure.
-    QSaveFile file(path);
-    // Unbuffered, so that every write reaches the file at once and its count
-    // is the real one: a buffered write that fails later, inside commit(),
-    // was seen to leave a cut file in place of the old one (a size limit
-    // reached while flushing goes unreported).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = file.errorString();
+    if (path.isEmpty())
+        return fail(QString(), ENOENT);
+    const QString target = finalTarget(path);
+    // Writing over a folder, a device or a FIFO would put a regular file in
+    // its place.
+    const QString problem = outputPathProblem(target);
+    if (!problem.isEmpty()) {
+        m_error = problem;
         return false;
+    }
+    const QFileInfo targetInfo(target);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    // A file its owner made read-only is not silently replaced by someone
+    // else's rename.
+    if (replacing && ::access(targetName.constData(), W_OK) != 0)
+        return fail(QStringLiteral("書き込めません"), errno);
+
+    Temporary temporary;
+    if (!temporary.create(targetInfo.absolutePath(), targetInfo.fileName()))
+        return fail(QStringLiteral("書き込めません"), errno);
+
+    if (replacing) {
+        // The owner first: changing it can clear the set-id bits that the
+        // mode then puts back. Only root may give a file away; anyone else
+        // keeps their own ownership.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(temporary.fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+            return fail(QStringLiteral("書き込めません"), errno);
+        if (::fchmod(temporary.fd, old.st_mode & 07777) != 0)
+            return fail(QStringLiteral("書き込めません"), errno);
     }
 
     QByteArray piece;
-    qint64 done = 0;
     while (next(piece)) {
         const char* data = piece.constData();
         const qint64 total = piece.size();
         for (qint64 at = 0; at < total;) {
             const qint64 want = std::min(kChunkSize, total - at);
-            const qint64 written = writeChunk(file, data + at, want);
-            if (written != want) {
-                // The system's reason when there is one; a bare short count is
-                // what a full disk can give, and commit() would then happily
-                // replace the target with a cut file.
-                if (file.error() != QFileDevice::NoError)
-                    m_error = file.errorString();
-                else
-                    m_error = QStringLiteral("書き込みが途中で止まりました（%1 バイト目まで）。")
-                                  .arg(done + at + std::max<qint64>(written, 0));
-                file.cancelWriting();
-                file.commit(); // refuses after cancelWriting() and removes the temporary file
-                return false;
-            }
+            const qint64 written = writeChunk(temporary.fd, data + at, want);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                return fail(QString(), errno);
+            // A short count is what a full disk gives first; the next call
+            // says why. Nothing taken at all is a full disk too.
+            if (written == 0)
+                return fail(QString(), ENOSPC);
             at += written;
         }
-        done += total;
     }
 
-    if (!file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
+    // The data must be on the disk before the name points at them: otherwise
+    // a crash soon after can leave an empty or cut file under the old name.
+    if (syncFile(temporary.fd) != 0)
+        return fail(QStringLiteral("ディスクへの書き込みに失敗しました"), errno);
+    const int fd = temporary.fd;
+    temporary.fd = -1;
+    if (::close(fd) != 0)
+        return fail(QStringLiteral("ディスクへの書き込みに失敗しました"), errno);
+    if (::rename(temporary.name.constData(), targetName.constData()) != 0)
+        return fail(QStringLiteral("ファイルを置き換えられません"), errno);
+    temporary.keep();
+
+    // The rename itself lives in the folder, which must reach the disk too.
+    const int folder = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return fail(QStringLiteral("フォルダーの更新をディスクに書き込めませんでした"), errno);
+    const int synced = syncFolder(folder);
+    const int syncError = errno;
+    ::close(folder);
+    if (synced != 0)
+        return fail(QStringLiteral("フォルダーの更新をディスクに書き込めませんでした"), syncError);
     return true;
 }
 
-qint64 AtomicFileWriter::writeChunk(QSaveFile& file, const char* data, qint64 size)
+qint64 AtomicFileWriter::writeChunk(int fd, const char* data, qint64 size)
 {
-    return file.write(data, size);
+    return ::write(fd, data, std::size_t(size));
+}
+
+int AtomicFileWriter::syncFile(int fd)
+{
+    return ::fdatasync(fd);
+}
+
+int AtomicFileWriter::syncFolder(int fd)
+{
+    return ::fsync(fd);
 }
 
 } // namespace text

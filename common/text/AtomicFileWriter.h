@@ -5,18 +5,20 @@
 
 #include <functional>
 
-class QSaveFile;
-
 namespace text {
 
 // Writes a whole file through a temporary file in the same folder and renames
-// it over the target, so a failure leaves the old file as it was.
+// it over the target, so a failure leaves the old file as it was. The data
+// reach the disk before the rename and the rename reaches it after; the
+// replaced file's permission bits and owner carry over.
 class AtomicFileWriter {
 public:
     virtual ~AtomicFileWriter() = default;
 
     // Returns true when the file now holds exactly `bytes`; otherwise false
-    // with the reason in errorString() and the target untouched.
+    // with the cause in errorString() and the target untouched (a failure to
+    // record the rename in the folder, the last step, is reported although the
+    // new file is already in place).
     bool write(const QString& path, const QByteArray& bytes);
 
     // The same for content made a piece at a time: `next` fills the buffer
@@ -26,12 +28,17 @@ public:
     QString errorString() const { return m_error; }
 
 protected:
-    // One chunk of the data. A full disk can make QSaveFile::write() take
-    // fewer bytes than asked while commit() still succeeds, so every count is
-    // checked. Tests override this to simulate such short writes.
-    virtual qint64 writeChunk(QSaveFile& file, const char* data, qint64 size);
+    // The system calls that can fail in ways a test cannot easily cause; tests
+    // override them. Each returns as the system call does: writeChunk a count
+    // (short on a full disk) or -1, the others 0 or -1, with errno set.
+    virtual qint64 writeChunk(int fd, const char* data, qint64 size);
+    virtual int syncFile(int fd);
+    virtual int syncFolder(int fd);
 
 private:
+    struct Temporary;
+    bool fail(const QString& step, int errorNumber);
+
     QString m_error;
 };
 

@@ -2,8 +2,7 @@
 
 #include "AtomicFileWriter.h"
 #include "Cp932.h"
-
-#include <QFile>
+#include "FileBytes.h"
 
 namespace text {
 
@@ -38,34 +37,15 @@ QString TextReadResult::detailLine() const
 TextReadResult readTextFile(const QString& path)
 {
     TextReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Years of receipts make a file of megabytes: it is decoded straight from
+    // the page cache. What is no regular file is refused, never waited on.
+    const FileBytes file = FileBytes::read(path);
+    if (!file.ok()) {
         result.status = TextReadResult::Status::OpenFailed;
-        result.errorString = file.errorString();
+        result.errorString = file.reason();
         return result;
     }
-    // Years of receipts make a file of megabytes: decode it straight from the
-    // page cache where the file can be mapped, instead of copying it first.
-    QByteArray copy;
-    QByteArrayView bytes;
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size))
-            bytes = QByteArrayView(mapped, size);
-    }
-    if (bytes.isNull()) {
-        copy = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            // A file that opens but cannot be read is, to the user, one that
-            // could not be opened.
-            result.status = TextReadResult::Status::OpenFailed;
-            result.errorString = file.errorString();
-            return result;
-        }
-        bytes = copy;
-    }
-
-    DecodeResult decoded = decodeCp932(bytes);
+    DecodeResult decoded = decodeCp932(file.bytes());
     if (!decoded.ok) {
         result.status = TextReadResult::Status::InvalidBytes;
         result.errorLine = decoded.errorLine;

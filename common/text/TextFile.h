@@ -15,7 +15,7 @@ struct TextReadResult {
     Status status = Status::OpenFailed;
     QString text;
     int errorLine = 0;   // for InvalidBytes
-    QString errorString; // for OpenFailed: the system's reason
+    QString errorString; // for OpenFailed: why (missing, no regular file, ...)
 
     bool ok() const { return status == Status::Ok; }
     // A second line for the program's own "could not read" message, e.g.
@@ -30,7 +30,7 @@ struct TextWriteResult {
     Status status = Status::WriteFailed;
     int errorLine = 0;    // for Unmappable
     char32_t badChar = 0; // for Unmappable
-    QString errorString;  // for WriteFailed: the system's reason
+    QString errorString;  // for WriteFailed: what failed and why
 
     bool ok() const { return status == Status::Ok; }
     // One line naming what went wrong, for the program's "save failed" message.

@@ -17,12 +17,18 @@ int main(int argc, char* argv[])
     tallyra::TallyraState state;
     state.programFolder = QCoreApplication::applicationDirPath();
     tallyra::SingleInstance instance;
-    if (!instance.acquire(state.programFolder))
+    const tallyra::LockOutcome lock = instance.acquire(state.programFolder);
+    if (lock.status == tallyra::LockOutcome::Status::HeldByAnother)
         return 0;
 
     widgets::SetUpJapaneseInterface(app);
 
     tallyra::EditorDialogs dialogs;
+    // A read-only or full program folder is no reason to refuse the user's
+    // text; the files Tallyra keeps there say so themselves when written.
+    if (lock.status == tallyra::LockOutcome::Status::CannotCreate)
+        dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("Tallyra"), lock.message(),
+                        QMessageBox::Ok);
     tallyra::FrmInput window(state, dialogs);
     tallyra::DataManagerLauncher dataManager(state, window, dialogs);
     window.setDataManagerLink(&dataManager);

@@ -2,9 +2,9 @@
 
 #include "AddinSession.h"
 #include "CliCommands.h"
+#include "FileBytes.h"
 #include "JsonStream.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,11 +108,11 @@ bool readFlags(const QJsonValue& v, std::array<bool, N>& flags)
 // The filter window's controls as a JSON object; a complaint when it is not one.
 std::optional<QString> readFilter(const QString& path, FilterRecord& f)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return path + QStringLiteral(" を読めません (") + file.errorString() + u')';
+    const text::FileBytes file = text::FileBytes::read(path);
+    if (!file.ok())
+        return path + QStringLiteral(" を読めません。") + file.reason();
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(file.bytes().toByteArray(), &error);
     if (doc.isNull())
         return path + QStringLiteral(": JSON として読めません (") + error.errorString() + u')';
     if (!doc.isObject())

@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "DateTimeCheck.h"
 #include "ExportFile.h"
+#include "OutputPath.h"
 #include "ParseText.h"
 #include "ReceiptTextFile.h"
 #include "SettingsFile.h"
@@ -202,6 +203,13 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
 
 int exportRows(const Options& o)
 {
+    // Refused before anything is read: the output must not be the text
+    // itself, nor a folder, device or FIFO that writing would replace.
+    if (o.outFile != u"-") {
+        const QString problem = text::outputPathProblem(o.outFile, o.textFile);
+        if (!problem.isEmpty())
+            return fail(problem);
+    }
     Loaded l;
     if (const int status = load(o, l))
         return status;

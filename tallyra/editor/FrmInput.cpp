@@ -21,9 +21,10 @@
 #include "SettingsFile.h"
 #include "StatusCounts.h"
 #include "TallyraState.h"
+#include "TextBackup.h"
 #include "TextFileNames.h"
 #include "TextSearch.h"
-#include "AtomicFileWriter.h"
+#include "OutputPath.h"
 
 #include <QAction>
 #include <QApplication>
@@ -496,24 +497,18 @@ bool FrmInput::SaveTextFile()
             return false;
     }
     const QString& path = m_state.currentFile;
-    // The backup keeps the file as it was before this save; a file that no
-    // longer exists has nothing to keep.
-    QString failure;
-    if (QFile::exists(path)) {
-        QFile original(path);
-        text::AtomicFileWriter backup;
-        if (!original.open(QIODevice::ReadOnly))
-            failure = original.errorString();
-        else if (!backup.write(backupFilePath(m_state.programFolder, path), original.readAll()))
-            failure = backup.errorString();
+    // The backup keeps the file as it was before this save; a failure names
+    // the file that failed, which may be the backup in the program folder.
+    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    if (!backup.ok) {
+        tell(QStringLiteral("保存に失敗しました\r\n") + backup.failedFile + QStringLiteral("\r\n") +
+             backup.reason);
+        return false;
     }
-    if (failure.isEmpty()) {
-        const text::TextWriteResult r = writeReceiptText(path, text);
-        if (!r.ok())
-            failure = r.detailLine();
-    }
-    if (!failure.isEmpty()) {
-        tell(QStringLiteral("保存に失敗しました\r\n") + path + QStringLiteral("\r\n") + failure);
+    const text::TextWriteResult r = writeReceiptText(path, text);
+    if (!r.ok()) {
+        tell(QStringLiteral("保存に失敗しました\r\n") + path + QStringLiteral("\r\n") +
+             r.detailLine());
         return false;
     }
     m_modified = false;
@@ -528,6 +523,13 @@ bool FrmInput::SaveTextFileAs()
         return false;
     const QString path = saveAsPath(chosen);
     if (isCsvPath(path)) {
+        // The export must not land on the text being edited.
+        const QString edited = m_state.currentFile == NewFile ? QString() : m_state.currentFile;
+        const QString problem = text::outputPathProblem(path, edited);
+        if (!problem.isEmpty()) {
+            tell(QStringLiteral("保存に失敗しました\r\n") + problem);
+            return false;
+        }
         // The export does not change which text is being edited.
         const CsvExportResult r = ExportCsv(m_editor->editorText(), m_state.settings, path,
                                             m_state.parse, m_state.results);
@@ -538,6 +540,13 @@ bool FrmInput::SaveTextFileAs()
                  r.write.detailLine());
         return r.status == CsvExportResult::Status::Ok;
     }
+    // Saving over the text being edited is what Save As may do; a folder,
+    // device or FIFO is never replaced by the text.
+    const QString problem = text::outputPathProblem(path);
+    if (!problem.isEmpty()) {
+        tell(QStringLiteral("ファイルエラー\r\n") + problem);
+        return false;
+    }
     const text::TextWriteResult r = writeReceiptText(path, m_editor->editorText());
     if (!r.ok()) {
         tell(QStringLiteral("ファイルエラー\r\n") + path + QStringLiteral("\r\n") + r.detailLine());
@@ -547,11 +556,10 @@ bool FrmInput::SaveTextFileAs()
     rememberUsedFile(path);
     m_modified = false;
     setCaptionToFilePart();
-    QFile written(path);
-    text::AtomicFileWriter backup;
-    if (!written.open(QIODevice::ReadOnly) ||
-        !backup.write(backupFilePath(m_state.programFolder, path), written.readAll()))
-        tell(QStringLiteral("ファイルエラー\r\n") + backupFilePath(m_state.programFolder, path));
+    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    if (!backup.ok)
+        tell(QStringLiteral("ファイルエラー\r\n") + backup.failedFile + QStringLiteral("\r\n") +
+             backup.reason);
     return true;
 }
 

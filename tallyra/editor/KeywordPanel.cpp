@@ -128,20 +128,25 @@ void KeywordPanel::setHighlighted(QLabel* label, bool on)
 
 bool KeywordPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Every event of the watched widgets comes here (paint, enter, key ...):
+    // only a mouse event may be looked at as one.
+    const QEvent::Type type = event->type();
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                         type == QEvent::MouseMove;
+    const auto* mouse = isMouse ? static_cast<const QMouseEvent*>(event) : nullptr;
     if (watched == m_splitter) {
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_dragStartX = mouse->globalPosition().toPoint().x();
             m_dragStartWidth = m_widthTwips;
             m_editor->setFocus();
-        } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+        } else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
             // Dragging to the left widens the panel.
             const int dx = m_dragStartX - mouse->globalPosition().toPoint().x();
             Q_EMIT widthDragged(m_dragStartWidth + dx * 15);
         }
         return false;
     }
-    if (watched == m_editButton && event->type() == QEvent::KeyPress) {
+    if (watched == m_editButton && type == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && !m_tabs.empty())
             m_tabs.front()->setFocus();
         return false;
@@ -149,9 +154,9 @@ bool KeywordPanel::eventFilter(QObject* watched, QEvent* event)
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         if (watched != m_names[i])
             continue;
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
             pressOnKeyword(int(i));
-        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             releaseOnKeyword(int(i), m_names[i]->rect().contains(mouse->position().toPoint()));
         break;
     }

@@ -1,20 +1,57 @@
 #include "StartUp.h"
 
+#include "AtomicFileWriter.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tallyra {
 
-bool SingleInstance::acquire(const QString& programFolder)
+namespace {
+
+// QLockFile says only that it failed; writing a small file of our own in the
+// folder finds the system's reason (read-only, full, missing, ...).
+QString whyNoFileCanBeMade(const QString& folder)
 {
+    const QString probe = QDir(folder).filePath(QStringLiteral("Tallyra.lock.check"));
+    text::AtomicFileWriter writer;
+    if (writer.write(probe, QByteArrayLiteral("0"))) {
+        QFile::remove(probe);
+        return QStringLiteral("ロックファイルを作れません。");
+    }
+    return writer.errorString();
+}
+
+} // namespace
+
+QString LockOutcome::message() const
+{
+    return QStringLiteral("プログラムのフォルダーにロックファイルを作れないため、"
+                          "二重起動を確かめずに起動します。\r\n") +
+           folder + QStringLiteral("\r\n") + reason +
+           QStringLiteral("\r\n設定 (receipt.ini) と receipt.dat は保存できないことがあります。");
+}
+
+LockOutcome SingleInstance::acquire(const QString& programFolder)
+{
+    LockOutcome outcome;
+    outcome.folder = programFolder;
     m_lock =
         std::make_unique<QLockFile>(QDir(programFolder).filePath(QStringLiteral("Tallyra.lock")));
     // A lock left by a crashed run is taken over once its holder is gone.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
-        return true;
+        return outcome;
+    const QLockFile::LockError error = m_lock->error();
     m_lock.reset();
-    return false;
+    if (error == QLockFile::LockFailedError) {
+        outcome.status = LockOutcome::Status::HeldByAnother;
+        return outcome;
+    }
+    outcome.status = LockOutcome::Status::CannotCreate;
+    outcome.reason = whyNoFileCanBeMade(programFolder);
+    return outcome;
 }
 
 QString startUpFile(const QStringList& arguments, const QString& lastUsedFile)

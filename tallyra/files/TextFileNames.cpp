@@ -17,7 +17,9 @@ QString backupFilePath(const QString& programFolder, const QString& textFile)
 {
     const QString name = fileName(textFile);
     const qsizetype dot = name.indexOf(u'.');
-    const QString stem = dot < 0 ? QString() : name.left(dot + 1);
+    // A name without a dot keeps all of it: a bare "bak" would be the one
+    // backup of every such text, each save overwriting another's.
+    const QString stem = dot < 0 ? name + u'.' : name.left(dot + 1);
     return QDir(programFolder).filePath(stem + QStringLiteral("bak"));
 }
 

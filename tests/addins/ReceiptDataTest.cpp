@@ -1,7 +1,9 @@
 #include "AddinRows.h"
+#include "Fifo.h"
 #include "ListTexts.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace addins;
@@ -129,6 +131,34 @@ TEST(ReceiptData, BadFilesSayWhatAndWhere)
     o = ReadReceiptFile(path, t);
     EXPECT_EQ(o.status, ReadOutcome::Status::NoRows);
     EXPECT_EQ(readErrorDetail(path, o), u"データがありません。");
+}
+
+// A FIFO or a folder where receipt.dat should be: the add-in says so and ends
+// instead of waiting for ever for a writer.
+TEST(ReceiptData, NoRegularFileIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("receipt.dat");
+    tallyra::test::makeFifo(pipe);
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {pipe, "名前付きパイプ (FIFO) です。"},
+        {folder, "フォルダーです。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        DataTable t;
+        ReadOutcome o;
+        EXPECT_TRUE(
+            tallyra::test::returnsWithoutWaiting(pipe, [&] { o = ReadReceiptFile(c.path, t); }));
+        EXPECT_EQ(o.status, ReadOutcome::Status::OpenFailed);
+        EXPECT_EQ(readErrorDetail(c.path, o),
+                  c.path + QStringLiteral(" を開けません。") + QString::fromUtf8(c.reason));
+    }
 }
 
 // Files bigger than one decoded piece: line numbers run on across pieces.

@@ -2,6 +2,7 @@
 
 #include "CliRun.h"
 #include "Cp932.h"
+#include "Fifo.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -175,6 +179,68 @@ TEST_F(CliTest, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(readBytes(out), QByteArray("old contents\r\n"));
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(left.size(), 2) << left.join(u' ').toStdString(); // input and the old output
+}
+
+// The output is checked before anything is read or written: the text
+// itself (however the path is written), a folder, a device or a FIFO would
+// be replaced by the export.
+TEST_F(CliTest, OutputThatIsTheInputOrNoRegularFileIsRefused)
+{
+    const QByteArray original = cp932(QStringLiteral("店\n2000/1/1\n10:10\nりんご /果物 \\100\n"));
+    const QString input = path("same.txt");
+    writeBytes(input, original);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    tallyra::test::makeFifo(path("pipe"));
+    QStringList outputs = {input, dir.path() + QStringLiteral("/./same.txt"), path("folder"),
+                           path("pipe")};
+    // A device of our own, so that nothing of the system's is at stake.
+    if (::mknod(QFile::encodeName(path("full")).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        outputs << path("full");
+    for (const QString& out : outputs) {
+        SCOPED_TRACE(out.toStdString());
+        const QFileInfo before(out);
+        for (const char* command : {"export", "csv"}) {
+            const CliRun r = runCli({QString::fromUtf8(command), input, QStringLiteral("-o"), out});
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_TRUE(r.err.contains(out)) << r.err.toStdString();
+        }
+        const QFileInfo after(out);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+    }
+    EXPECT_EQ(readBytes(input), original);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("pipe")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Reading a FIFO that nobody writes to would wait for ever.
+TEST_F(CliTest, InputThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    tallyra::test::makeFifo(path("pipe"));
+    const QString ini = path("receipt.ini");
+    writeBytes(ini, QByteArray());
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{QStringLiteral("export"), path("pipe"), QStringLiteral("-o"), path("out.dat")}, 1},
+        {{QStringLiteral("summary"), textFile("店\n"), QStringLiteral("--ini"), path("pipe")}, 1},
+        {{QStringLiteral("addin-totals"), path("pipe")}, 1},
+        // The filter is part of the arguments: one that cannot be used is a usage error.
+        {{QStringLiteral("addin-totals"), ini, QStringLiteral("--filter"), path("pipe")}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        CliRun r;
+        EXPECT_TRUE(
+            tallyra::test::returnsWithoutWaiting(path("pipe"), [&] { r = runCli(c.args); }));
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(r.err.contains(path("pipe"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("名前付きパイプ"))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("out.dat")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Cp932.h"
 #include "PrintQt.h"
 
+#include "Fifo.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
@@ -417,6 +419,61 @@ TEST_F(FrmInputTest, FailedSavesSayWhatFailedAndKeepTheTextUnsaved)
     EXPECT_FALSE(window().SaveTextFileAs());
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("ファイルエラー")));
     EXPECT_EQ(state.currentFile, file);
+}
+
+// The CSV export never lands on the text being edited, and neither it nor
+// Save As replaces a folder or a FIFO; saving over the edited text is fine.
+TEST_F(FrmInputTest, SaveAsRefusesTheEditedTextForCsvAndWhatIsNoRegularFile)
+{
+    const QString file = path("家計.csv");
+    writeBytes(file, cp932("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100\r\n"));
+    window().load({file});
+    ASSERT_EQ(state.currentFile, file);
+    tallyra::test::makeFifo(path("pipe.csv"));
+    ASSERT_TRUE(QDir(texts.path()).mkdir(QStringLiteral("folder.txt")));
+    const QStringList refused = {file, texts.path() + QStringLiteral("/./家計.csv"),
+                                 path("pipe.csv"), path("folder.txt")};
+    for (const QString& chosen : refused) {
+        SCOPED_TRACE(chosen.toStdString());
+        dialogs.fileToSave = chosen;
+        dialogs.messages.clear();
+        EXPECT_FALSE(window().SaveTextFileAs());
+        const QString said = dialogs.messages.value(0);
+        EXPECT_TRUE(said.contains(chosen)) << said.toStdString();
+        EXPECT_EQ(state.currentFile, file);
+    }
+    EXPECT_EQ(readBytes(file), cp932("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100\r\n"));
+    EXPECT_FALSE(QFileInfo(path("pipe.csv")).isFile());
+    EXPECT_TRUE(QFileInfo(path("folder.txt")).isDir());
+
+    // A text saved as itself is just saved.
+    const QString text = path("家計.txt");
+    writeBytes(text, cp932("old\r\n"));
+    window().load({text});
+    window().editor()->setEditorText(QStringLiteral("new"));
+    dialogs.fileToSave = text;
+    EXPECT_TRUE(window().SaveTextFileAs());
+    EXPECT_EQ(readBytes(text), cp932("new\r\n"));
+}
+
+// A backup that cannot be written in the program folder is reported under
+// its own name, not the text's; the text is then not written either.
+TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("old\r\n"));
+    window().load({file});
+    state.programFolder = programFolder.filePath(QStringLiteral("gone"));
+    window().editor()->setEditorText(QStringLiteral("new text, long enough"));
+    dialogs.messages.clear();
+    EXPECT_FALSE(window().SaveTextFile());
+    const QString backup = state.programFolder + QStringLiteral("/家計.bak");
+    const QString said = dialogs.messages.value(0);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("保存に失敗しました\r\n") + backup +
+                                QStringLiteral("\r\n")))
+        << said.toStdString();
+    EXPECT_EQ(readBytes(file), cp932("old\r\n"));
+    EXPECT_TRUE(window().isModified());
 }
 
 TEST_F(FrmInputTest, NarrowWindowKeepsTheCountsInPlace)

@@ -17,6 +17,7 @@ TEST(ReceiptTextFile, LineEndsBecomeCrLfAndTheLastOneIsDropped)
     } cases[] = {
         {"a\r\nb\r\n", "a\r\nb"},       {"a\r\nb", "a\r\nb"}, {"a\nb\n", "a\r\nb"},
         {"a\rb\r\n\r\n", "a\r\nb\r\n"}, {"\r\n", ""},         {"", ""},
+        {"a\r\n\r", "a\r\n"}, // a lone CR ending the file ends an empty last line
     };
     for (const Case& c : cases)
         EXPECT_EQ(toEditorText(QString::fromUtf8(c.file)).toStdString(), std::string(c.editor))

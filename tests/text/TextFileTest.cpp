@@ -2,19 +2,22 @@
 #include "Cp932.h"
 #include "TextFile.h"
 
+#include "Fifo.h"
 #include "PrintQt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,25 +55,54 @@ protected:
     QTemporaryDir dir;
 };
 
-// Stands in for a full disk: takes `limit` bytes in all, then either reports a
-// short count as QSaveFile can, or fails outright.
+// Stands in for a full disk: takes `limit` bytes in all, in counts as short
+// as the system gives them, then fails with `error` as a real disk does on
+// the next call.
 class ShortWriter : public text::AtomicFileWriter {
 public:
-    ShortWriter(qint64 limit, bool fail) : m_left(limit), m_fail(fail) {}
+    ShortWriter(qint64 limit, int error) : m_left(limit), m_error(error) {}
 
 protected:
-    qint64 writeChunk(QSaveFile& file, const char* data, qint64 size) override
+    qint64 writeChunk(int fd, const char* data, qint64 size) override
     {
-        if (m_left == 0 && m_fail)
+        if (m_left == 0) {
+            errno = m_error;
             return -1;
-        const qint64 n = file.write(data, std::min(size, m_left));
+        }
+        const qint64 n = ::write(fd, data, std::size_t(std::min(size, m_left)));
         m_left -= n;
         return n;
     }
 
 private:
     qint64 m_left;
-    bool m_fail;
+    int m_error;
+};
+
+// A disk that takes the data but fails to flush it, or to record the rename.
+class FailingSync : public text::AtomicFileWriter {
+public:
+    enum class Step { Data, Folder };
+    explicit FailingSync(Step step) : m_step(step) {}
+
+protected:
+    int syncFile(int fd) override
+    {
+        if (m_step != Step::Data)
+            return text::AtomicFileWriter::syncFile(fd);
+        errno = EIO;
+        return -1;
+    }
+    int syncFolder(int fd) override
+    {
+        if (m_step != Step::Folder)
+            return text::AtomicFileWriter::syncFolder(fd);
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    Step m_step;
 };
 
 // A real short write without relying on permissions: while this lives, the
@@ -173,34 +205,129 @@ TEST_F(TextFileTest, UnmappableCharacterLeavesTheOldFileAndIsNamed)
     }
 }
 
-TEST_F(TextFileTest, FailedWriteLeavesTargetByteIdenticalAndNoTemporaryFile)
+TEST_F(TextFileTest, FailedWriteLeavesTargetByteIdenticalAndSaysWhy)
 {
     struct Case {
         const char* name;
         qint64 limit;
-        bool fail;
+        int error;
+        const char* reason;
     };
     const std::vector<Case> cases = {
-        {"nothing taken", 0, false},
-        {"short in the first chunk", 7, false},
-        {"short in a later chunk", 2 * 1024 * 1024 + 5, false},
-        {"error after some bytes", 1000, true},
+        {"disk full at once", 0, ENOSPC, "ディスクがいっぱいです。"},
+        {"disk full in the first chunk", 7, ENOSPC, "ディスクがいっぱいです。"},
+        {"disk full in a later chunk", 2 * 1024 * 1024 + 5, ENOSPC, "ディスクがいっぱいです。"},
+        {"quota reached", 1000, EDQUOT, "ディスクがいっぱいです。"},
+        {"input/output error", 1000, EIO, "ディスクの入出力エラーです。"},
     };
     const QByteArray old = text::encodeCp932(u"家計簿\r\n").bytes;
     const QByteArray big = patternedBytes(3 * 1024 * 1024);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         putBytes("target.txt", old);
-        ShortWriter writer(c.limit, c.fail);
+        ShortWriter writer(c.limit, c.error);
         EXPECT_FALSE(writer.write(path("target.txt"), big));
-        EXPECT_FALSE(writer.errorString().isEmpty());
+        EXPECT_EQ(writer.errorString(), QString::fromUtf8(c.reason));
         EXPECT_EQ(bytesOf("target.txt"), old);
         EXPECT_EQ(entries(), QStringList{"target.txt"});
     }
 }
 
-// A text small enough to sit in Qt's write buffer would otherwise only meet
-// the limit inside commit(), which still renames the cut file into place.
+// strace's fdatasync=EIO: the data never reached the disk, so the old file
+// must stay; a folder that cannot record the rename is reported too.
+TEST_F(TextFileTest, FailedFlushIsReported)
+{
+    const QByteArray old = text::encodeCp932(u"家計簿\r\n").bytes;
+    const QByteArray fresh = patternedBytes(5000);
+
+    putBytes("target.txt", old);
+    FailingSync data(FailingSync::Step::Data);
+    EXPECT_FALSE(data.write(path("target.txt"), fresh));
+    EXPECT_EQ(
+        data.errorString(),
+        QString::fromUtf8("ディスクへの書き込みに失敗しました: ディスクの入出力エラーです。"));
+    EXPECT_EQ(bytesOf("target.txt"), old);
+    EXPECT_EQ(entries(), QStringList{"target.txt"});
+
+    // The rename is done by then; what matters is that it is not called a success.
+    FailingSync folder(FailingSync::Step::Folder);
+    EXPECT_FALSE(folder.write(path("target.txt"), fresh));
+    EXPECT_TRUE(folder.errorString().contains(QString::fromUtf8("入出力エラー")));
+    EXPECT_EQ(entries(), QStringList{"target.txt"});
+}
+
+// Replacing a file is not creating one: whoever could read or write the old
+// file can do so with the new one.
+TEST_F(TextFileTest, ReplacedFileKeepsItsPermissionsAndOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to write a read-only file and to give a file away";
+    const QByteArray name = QFile::encodeName(path("shared.txt"));
+    for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0604)}) {
+        SCOPED_TRACE(mode);
+        putBytes("shared.txt", "old\r\n");
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        ASSERT_EQ(::chown(name.constData(), 4321, 4322), 0);
+
+        ASSERT_TRUE(text::writeTextFile(path("shared.txt"), u"new\r\n").ok());
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+        EXPECT_EQ(bytesOf("shared.txt"), QByteArray("new\r\n"));
+    }
+}
+
+// A link keeps pointing at the file it names, which gets the new content; a
+// FIFO or a folder is never replaced by a regular file.
+TEST_F(TextFileTest, WriterFollowsLinksAndRefusesWhatIsNoRegularFile)
+{
+    putBytes("real.txt", "old\r\n");
+    ASSERT_TRUE(QFile::link(path("real.txt"), path("link.txt")));
+    ASSERT_TRUE(text::writeTextFile(path("link.txt"), u"new\r\n").ok());
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(bytesOf("real.txt"), QByteArray("new\r\n"));
+
+    tallyra::test::makeFifo(path("pipe"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    for (const char* name : {"pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        const TextWriteResult written = text::writeTextFile(path(name), u"x\r\n");
+        EXPECT_EQ(written.status, TextWriteResult::Status::WriteFailed);
+        EXPECT_TRUE(written.detailLine().contains(path(name)));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("pipe")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+}
+
+TEST_F(TextFileTest, ReadingRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    tallyra::test::makeFifo(path("pipe"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {path("pipe"), "名前付きパイプ (FIFO) です。"},
+        {path("folder"), "フォルダーです。"},
+        {QStringLiteral("/dev/null"), "デバイスです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        TextReadResult read;
+        EXPECT_TRUE(tallyra::test::returnsWithoutWaiting(
+            path("pipe"), [&] { read = text::readTextFile(c.path); }));
+        EXPECT_EQ(read.status, TextReadResult::Status::OpenFailed);
+        EXPECT_EQ(read.detailLine(), QString::fromUtf8(c.reason));
+    }
+}
+
+// A real limit, met early or late in the file: the cause is named, the old
+// file stays.
 TEST_F(TextFileTest, SizeLimitReachedWhileWritingLeavesTheOldFile)
 {
     const QByteArray old = text::encodeCp932(u"家計簿\r\n").bytes;
@@ -217,7 +344,7 @@ TEST_F(TextFileTest, SizeLimitReachedWhileWritingLeavesTheOldFile)
         }
         ASSERT_TRUE(limited);
         EXPECT_FALSE(written);
-        EXPECT_FALSE(writer.errorString().isEmpty());
+        EXPECT_EQ(writer.errorString(), QString::fromUtf8("ファイルの大きさの上限を超えます。"));
         EXPECT_EQ(bytesOf("target.txt"), old);
         EXPECT_EQ(entries(), QStringList{"target.txt"});
     }
@@ -225,7 +352,7 @@ TEST_F(TextFileTest, SizeLimitReachedWhileWritingLeavesTheOldFile)
 
 TEST_F(TextFileTest, FailedWriteCreatesNoFileAndReportsTheReason)
 {
-    ShortWriter writer(3, false);
+    ShortWriter writer(3, ENOSPC);
     const TextWriteResult written = text::writeTextFile(path("new.txt"), u"abcdef\r\n", writer);
     EXPECT_EQ(written.status, TextWriteResult::Status::WriteFailed);
     EXPECT_FALSE(written.detailLine().isEmpty());
