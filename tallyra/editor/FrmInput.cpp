@@ -302,22 +302,33 @@ void FrmInput::buildKeywordList()
     m_keywordPanel->setKeywords(keywords, m_editor->font());
 }
 
+ReadoutWidths FrmInput::readoutWidths() const
+{
+    const auto textWidth = [](const QLabel* label) {
+        return pixelsToTwips(label->fontMetrics().horizontalAdvance(label->text()));
+    };
+    return {textWidth(m_yensiguma), textWidth(m_yenLabel), textWidth(m_gyoulabel),
+            textWidth(m_receiptlabel2)};
+}
+
+void FrmInput::setReadout(QLabel* readout, const QString& text)
+{
+    readout->setText(text);
+    applyLayout();
+}
+
 void FrmInput::applyLayout()
 {
     const EditorLayout l = layoutEditor(
         pixelsToTwips(m_base->width()), pixelsToTwips(m_base->height()),
-        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0);
+        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0,
+        readoutWidths());
     m_toolbar->setGeometry(twipsToPixels(l.toolbar));
     m_yensiguma->setGeometry(twipsToPixels(l.yensiguma));
-    m_yenLabel->setGeometry(twipsToPixels(l.yensiguma.right() + 30),
-                            twipsToPixels(l.yensiguma.top()), twipsToPixels(300),
-                            twipsToPixels(l.yensiguma.height()));
-    m_gyoulabel->setGeometry(twipsToPixels(l.gyoulabelLeft + 60), twipsToPixels(150),
-                             twipsToPixels(850), twipsToPixels(300));
-    m_receiptlabel1->setGeometry(twipsToPixels(l.receiptlabel1Left), twipsToPixels(150),
-                                 twipsToPixels(240), twipsToPixels(300));
-    m_receiptlabel2->setGeometry(twipsToPixels(l.receiptlabel2Left), twipsToPixels(150),
-                                 twipsToPixels(700), twipsToPixels(300));
+    m_yenLabel->setGeometry(twipsToPixels(l.yenLabel));
+    m_gyoulabel->setGeometry(twipsToPixels(l.gyoulabel));
+    m_receiptlabel1->setGeometry(twipsToPixels(l.receiptlabel1));
+    m_receiptlabel2->setGeometry(twipsToPixels(l.receiptlabel2));
     const QLine lines[] = {l.frameLeft, l.frameTop, l.frameRight, l.toolLineLeft, l.toolLineRight};
     for (std::size_t i = 0; i < m_frameLines.size(); ++i) {
         const QLine& line = lines[i];
@@ -619,19 +630,19 @@ void FrmInput::onTextChanged()
     m_modified = true;
     if (m_state.dataManagerOpen)
         setReloadEnabled(true);
-    m_gyoulabel->setText(QStringLiteral("Lines"));
-    m_receiptlabel2->clear();
+    setReadout(m_gyoulabel, QStringLiteral("Lines"));
+    setReadout(m_receiptlabel2, QString());
 }
 
 void FrmInput::updateSelectedAmount()
 {
     const QString selection = m_editor->selectedEditorText();
     if (selection.isEmpty()) {
-        m_yensiguma->setText(QStringLiteral("0"));
+        setReadout(m_yensiguma, QStringLiteral("0"));
         return;
     }
     if (const std::optional<double> total = SelectedAmount(selection, m_state.settings))
-        m_yensiguma->setText(selectedAmountText(*total));
+        setReadout(m_yensiguma, selectedAmountText(*total));
 }
 
 void FrmInput::countReceipts()
@@ -639,7 +650,7 @@ void FrmInput::countReceipts()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ParseOutcome outcome = m_state.parseText(m_editor->editorText());
     QApplication::restoreOverrideCursor();
-    m_receiptlabel2->setText(receiptCountCaption(m_state.results.receiptCount));
+    setReadout(m_receiptlabel2, receiptCountCaption(m_state.results.receiptCount));
     if (!outcome.complete)
         tell(outcome.message);
 }
@@ -860,7 +871,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_gyoulabel)
-            m_gyoulabel->setText(lineCountCaption(m_editor->editorText()));
+            setReadout(m_gyoulabel, lineCountCaption(m_editor->editorText()));
         else if (watched == m_receiptlabel1)
             countReceipts();
     }

@@ -73,6 +73,9 @@ private:
     void buildMenus();
     void buildControls();
     void applyLayout();
+    ReadoutWidths readoutWidths() const;
+    // Sets a toolbar read-out and lays the row out again for its width.
+    void setReadout(QLabel* readout, const QString& text);
     void applySettings();
     void collectSettings();
     void buildKeywordList();

@@ -423,10 +423,54 @@ TEST_F(FrmInputTest, NarrowWindowKeepsTheCountsInPlace)
 {
     window().load({});
     window().show();
+    auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
+    window().resize(qRound(MinLayoutWidth / 15.0), 300);
+    QApplication::processEvents();
+    const int atMinimumWidth = lines->x();
     window().resize(250, 300); // narrower than 4740 twips
     QApplication::processEvents();
+    EXPECT_EQ(lines->x(), atMinimumWidth);
+}
+
+// Ten thousand receipts of 1,234,567 yen: the largest texts the three
+// read-outs meet in practice, at the designed window size and wider.
+TEST_F(FrmInputTest, ReadoutsNeitherOverlapNorCutTheirTexts)
+{
+    window().load({});
+    window().show();
+    QString text;
+    for (int i = 0; i < 10000; ++i)
+        text += QStringLiteral("八百屋\r\n2000/1/1\r\n10:10\r\nすいか /食品 \\1234567\r\n\r\n");
+    window().editor()->setEditorText(text);
     auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
-    EXPECT_EQ(lines->x(), qRound((MinLayoutWidth - 2265 + 60) / 15.0));
+    auto* receiptPicture = window().findChild<QLabel*>(QStringLiteral("receiptlabel1"));
+    auto* receipts = window().findChild<QLabel*>(QStringLiteral("Receiptlabel2"));
+    auto* amount = window().findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    QTest::mouseClick(lines, Qt::LeftButton);
+    QTest::mouseClick(receiptPicture, Qt::LeftButton);
+    window().editor()->selectAll();
+    ASSERT_EQ(lines->text(), QStringLiteral("Lines 50001"));
+    ASSERT_EQ(receipts->text(), QStringLiteral("× 10000"));
+    ASSERT_EQ(amount->text(), QStringLiteral("12,345,670,000"));
+
+    for (const int width : {386, 500, 900}) {
+        window().resize(width, 300);
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << "window width " << width);
+        const QList<QLabel*> readouts = window().centralWidget()->findChildren<QLabel*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        for (const QLabel* a : readouts) {
+            if (!a->isVisible() || a->text().isEmpty())
+                continue;
+            EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text()))
+                << a->objectName().toStdString() << " cut";
+            EXPECT_LE(a->geometry().right(), window().centralWidget()->width());
+            for (const QLabel* b : readouts)
+                if (a != b && b->isVisible())
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->text().toStdString() << " over " << b->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
