@@ -1,5 +1,7 @@
 #include "Twips.h"
 #include "FrmInput.h"
+#include "ProblemsDock.h"
+#include "ReadingHighlighter.h"
 
 #include "DateTimeCheck.h"
 #include "DateTimeLines.h"
@@ -14,6 +16,7 @@
 #include "InputToolPages.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
+#include "NameCompletionPopup.h"
 #include "PrintPages.h"
 #include "ReceiptEditor.h"
 #include "ReceiptTextFile.h"
@@ -35,6 +38,8 @@
 #include <QCursor>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTimer>
 #include <QScreen>
 #include <QPainter>
 #include <QPixmap>
@@ -97,6 +102,17 @@ void FrmInput::buildControls()
     m_base->setObjectName(QStringLiteral("Base"));
     m_base->setAutoFillBackground(true);
     setCentralWidget(m_base);
+    // A dock beside the text narrows the central frame without resizing the window.
+    m_base->installEventFilter(this);
+
+    m_problems = new ProblemsDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_problems);
+    m_problems->hide();
+    connect(m_problems, &ProblemsDock::lineChosen, this, &FrmInput::goToLine);
+    m_problemsTimer = new QTimer(this);
+    m_problemsTimer->setSingleShot(true);
+    m_problemsTimer->setInterval(400);
+    connect(m_problemsTimer, &QTimer::timeout, this, &FrmInput::refreshProblems);
 
     m_toolbar = new QFrame(m_base);
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -155,7 +171,9 @@ void FrmInput::buildControls()
     m_textbase->setAutoFillBackground(true);
     m_textbase->setBackgroundRole(QPalette::Mid);
     m_editor = new ReceiptEditor(m_textbase);
+    m_highlighter = new ReadingHighlighter(m_editor, m_state.settings);
     m_editor->installEventFilter(this);
+    new NameCompletionPopup(m_editor, m_state.settings); // the editor owns it
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FrmInput::onTextChanged);
     connect(m_editor, &QPlainTextEdit::selectionChanged, this, [this] {
         if (m_editor->textCursor().hasSelection())
@@ -244,6 +262,13 @@ void FrmInput::buildMenus()
     connect(
         add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck")),
         &QAction::triggered, this, &FrmInput::checkDatesAndTimes);
+    connect(add(tools, QStringLiteral("問題の一覧"), QStringLiteral("mnuProblems")),
+            &QAction::triggered, this, &FrmInput::showProblems);
+    QAction* highlight = add(tools, QStringLiteral("行の色分け"), QStringLiteral("mnuHighlight"));
+    highlight->setCheckable(true);
+    highlight->setChecked(true);
+    connect(highlight, &QAction::toggled, this,
+            [this](bool on) { m_highlighter->setEnabled(on); });
     tools->addSeparator();
     m_stripMenuItem =
         add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"));
@@ -414,6 +439,7 @@ void FrmInput::load(const QStringList& arguments)
     if (s.textfontvalue == 0)
         s.textfontvalue = 9.75;
     applyTextFont();
+    m_highlighter->settingsChanged(); // the comment marks and tax labels read
     m_usedFileItem->setText(s.usefile);
     applyLayout();
 
@@ -529,6 +555,7 @@ bool FrmInput::SaveTextFile()
     }
     m_modified = false;
     rememberUsedFile(path);
+    refreshProblems();
     return true;
 }
 
@@ -558,6 +585,7 @@ bool FrmInput::SaveTextFileAs()
     rememberUsedFile(path);
     m_modified = false;
     setCaptionToFilePart();
+    refreshProblems();
     QFile written(path);
     text::AtomicFileWriter backup;
     if (!written.open(QIODevice::ReadOnly) ||
@@ -632,6 +660,8 @@ void FrmInput::onTextChanged()
         setReloadEnabled(true);
     setReadout(m_gyoulabel, QStringLiteral("Lines"));
     setReadout(m_receiptlabel2, QString());
+    if (m_problems->isVisible())
+        m_problemsTimer->start();
 }
 
 void FrmInput::updateSelectedAmount()
@@ -733,6 +763,35 @@ void FrmInput::reloadData()
 {
     if (m_dataManager)
         m_dataManager->writeCommand(QStringLiteral("reload_click"));
+    refreshProblems();
+}
+
+void FrmInput::showProblems()
+{
+    const bool opening = m_problems->isHidden();
+    m_problems->show();
+    if (opening && !m_problems->isFloating())
+        resizeDocks({m_problems}, {width() / 2}, Qt::Horizontal);
+    m_problems->raise();
+    refreshProblems();
+}
+
+void FrmInput::refreshProblems()
+{
+    m_problemsTimer->stop();
+    if (m_problems->isVisible())
+        m_problems->showProblems(FindTextProblems(m_editor->editorText(), m_state.settings));
+}
+
+void FrmInput::goToLine(int line)
+{
+    const QTextBlock block = m_editor->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    QTextCursor c(block);
+    m_editor->setTextCursor(c);
+    m_editor->centerCursor();
+    m_editor->setFocus();
 }
 
 void FrmInput::openSettings()
@@ -741,6 +800,7 @@ void FrmInput::openSettings()
         return;
     applyFrameColour();
     applyTextFont();
+    m_highlighter->settingsChanged();
 }
 
 void FrmInput::OpenInputTool(const QString& page)
@@ -806,6 +866,7 @@ void FrmInput::checkDatesAndTimes()
     m_state.parseText(m_editor->editorText());
     const QString report = CheckDatesAndTimes(m_state.results.itemTable);
     QApplication::restoreOverrideCursor();
+    refreshProblems();
     tell(report);
 }
 
@@ -863,6 +924,8 @@ void FrmInput::insertKeyword(int index)
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_base && event->type() == QEvent::Resize && !isMinimized())
+        applyLayout();
     // Back in the text, the input tool closes and the strip's buttons are let go.
     if (watched == m_editor && event->type() == QEvent::FocusIn) {
         if (m_inputTool)

@@ -22,6 +22,7 @@ ReceiptEditor::ReceiptEditor(QWidget* parent) : QPlainTextEdit(parent)
     setObjectName(QStringLiteral("TextDsp"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setAcceptDrops(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { m_edited = true; });
 }
 
 QString ReceiptEditor::editorText() const
@@ -63,6 +64,14 @@ void ReceiptEditor::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    m_edited = false;
+    typeKey(event);
+    if (m_edited)
+        Q_EMIT textTyped(!event->text().isEmpty() && event->text().front().isPrint());
+}
+
+void ReceiptEditor::typeKey(QKeyEvent* event)
+{
     if (event->text().contains(QChar(0x00A5))) {
         insertPlainText(withBackslashYen(event->text()));
         event->accept();
@@ -74,14 +83,17 @@ void ReceiptEditor::keyPressEvent(QKeyEvent* event)
 void ReceiptEditor::inputMethodEvent(QInputMethodEvent* event)
 {
     m_composing = !event->preeditString().isEmpty();
+    m_edited = false;
     if (event->commitString().contains(QChar(0x00A5))) {
         QInputMethodEvent changed(event->preeditString(), event->attributes());
         changed.setCommitString(withBackslashYen(event->commitString()), event->replacementStart(),
                                 event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&changed);
-        return;
+    } else {
+        QPlainTextEdit::inputMethodEvent(event);
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    if (m_edited && !event->commitString().isEmpty())
+        Q_EMIT textTyped(true);
 }
 
 void ReceiptEditor::insertFromMimeData(const QMimeData* source)

@@ -24,6 +24,9 @@ Q_SIGNALS:
     void functionKeyPressed(int index); // 0 for F1 ... 11 for F12
     void filesDropped(const QStringList& paths);
     void mouseReleased();
+    // A key or an input method's commit changed the text; `inserted` when it
+    // typed characters in rather than only taking some out.
+    void textTyped(bool inserted);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,7 +38,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void typeKey(QKeyEvent* event);
+
     bool m_composing = false;
+    bool m_edited = false; // the text changed since the key or commit being handled began
 };
 
 // A Japanese keyboard layout gives U+00A5 for the yen key; the code page

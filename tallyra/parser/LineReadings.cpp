@@ -52,9 +52,6 @@ public:
         m_lineStarts.push_back(0);
         for (qsizetype i = typed.indexOf(u'\n'); i >= 0; i = typed.indexOf(u'\n', i + 1))
             m_lineStarts.push_back(i + 1);
-        // A text ending in a line end has no line after it.
-        if (m_lineStarts.size() > 1 && m_lineStarts.back() == typed.size())
-            m_lineStarts.pop_back();
         // The lines the parse never visits were inside comments.
         reading.lines.assign(m_lineStarts.size(), LineReading{LineRole::Comment, {}, {}, {}, {}, {}});
     }
@@ -201,8 +198,9 @@ TextReading ReadTextLines(const QString& typed, const Settings& settings)
     ReadingObserver observer(typed, origin, reading);
     observer.m_labels = {settings.taxcancel1, settings.taxcancel2};
     ParseText(st, reading.results, settings, &observer);
-    if (typed.isEmpty())
-        reading.lines.front().role = LineRole::Blank;
+    // An empty last line holds nothing for the parse to visit.
+    if (typed.isEmpty() || typed.endsWith(u'\n'))
+        reading.lines.back().role = LineRole::Blank;
     if (carryStart >= 0) {
         const qsizetype line = std::count(typed.begin(), typed.begin() + carryStart, u'\n');
         reading.lines[std::size_t(line)].role = LineRole::CarryOver;

@@ -69,7 +69,8 @@ struct TextReading {
 
 // Reads `typed` as every command that needs data does (comments and the
 // carry-over line taken out, then the parse) and tells how each line of it
-// was taken. Lines are those of the text as typed, split at LF.
+// was taken. Lines are those of the text as typed, split at LF: a text that
+// ends in a line end has an empty line after it, as in the editor.
 TextReading ReadTextLines(const QString& typed, const Settings& settings);
 
 } // namespace tallyra
