@@ -5,9 +5,11 @@
 #include "DrawReport.h"
 #include "ExportFile.h"
 #include "ParseText.h"
+#include "TimeAxisGraph.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 
 namespace {
 
@@ -61,5 +63,82 @@ BENCHMARK(BM_DrawReport)
     ->Args({11})
     ->Args({13})
     ->Unit(benchmark::kMillisecond);
+
+// Two years of a household's receipts (20,000, 2001-2003) and a last one
+// whose year was mistyped as 2098: a per-date graph of some 35,000 days.
+Corpus& mistypedYear()
+{
+    static Corpus c = [] {
+        Corpus made;
+        const QString text = bench::generateReceiptText(20000, 1, 2) +
+                             QStringLiteral("\r\n\r\n店\r\n2098/3/1\r\n9:00\r\nパン \\200");
+        tallyra::ParseState st;
+        tallyra::ParseReceiptText(text, tallyra::Settings{}, st, made.results);
+        made.tax = tallyra::ApplyTax(made.results.itemTable, tallyra::Settings{});
+        return made;
+    }();
+    return c;
+}
+
+// The frame of the per-date graphs' window as it opens.
+const QSize kDateGraphFrame =
+    tallyra::reportWindowTwips(tallyra::DailySpendingGraph) - QSize(300, 900);
+
+// The process's peak resident size so far, in bytes.
+double peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024;
+}
+
+// Opening the per-date graph on that text: the totals tables and the drawing.
+// image_bytes is what the drawing keeps in pixels; peak_rss the process's
+// peak so far (run the case alone to read it as the drawing's).
+void BM_DateGraphToAMistypedYear(benchmark::State& state)
+{
+    Corpus& c = mistypedYear();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    const int report = int(state.range(0));
+    for (auto _ : state) {
+        tallyra::ReportLayout layout;
+        benchmark::DoNotOptimize(
+            tallyra::DrawReport(report, input, kDateGraphFrame, graph, axis, layout));
+    }
+    state.counters["drawing_px"] = double(graph.widthTwips()) / 15;
+    state.counters["image_bytes"] =
+        double(graph.image().sizeInBytes() + axis.image().sizeInBytes());
+    state.counters["peak_rss"] = peakResidentBytes();
+}
+BENCHMARK(BM_DateGraphToAMistypedYear)
+    ->ArgName("report")
+    ->Args({5})
+    ->Args({6})
+    ->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar over that graph: the part in view drawn again.
+void BM_ScrollDateGraphToAMistypedYear(benchmark::State& state)
+{
+    Corpus& c = mistypedYear();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    tallyra::ReportLayout layout;
+    tallyra::DrawReport(tallyra::DailySpendingGraph, input, kDateGraphFrame, graph, axis, layout);
+    const int width = graph.widthTwips();
+    int pixel = 0;
+    for (auto _ : state) {
+        // Through the first 2066 pixels, as far as the window scrolls.
+        pixel = (pixel + 97) % 2067;
+        layout.timeAxis->drawView(graph, width, pixel * 15, kDateGraphFrame.width());
+        benchmark::DoNotOptimize(graph.image().constBits());
+    }
+    state.counters["image_bytes"] = double(graph.image().sizeInBytes());
+}
+BENCHMARK(BM_ScrollDateGraphToAMistypedYear)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ReportRules.h"
 #include "TallyraState.h"
 #include "TextFileNames.h"
+#include "TimeAxisGraph.h"
 #include "TotalsListRows.h"
 #include "TotalsWindowRules.h"
 #include "Twips.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace tallyra {
 namespace {
@@ -86,7 +88,10 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
 
 void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
 {
-    m_report = report;
+    // No report is on show until it is drawn: the resizes of placing the
+    // window must not fit the last drawing to the new report's rules.
+    m_report = -1;
+    m_timeAxis.reset();
     QPalette p = centralWidget()->palette();
     p.setColor(QPalette::Window, backColour);
     centralWidget()->setPalette(p);
@@ -102,6 +107,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
     m_vScroll->setValue(0);
     m_hScroll->setValue(0);
     layoutFrame();
+    m_report = report;
 
     const ReportInput input{m_state.results.itemTable, m_state.results.receiptCount,
                             m_state.taxTotals.afterTax, m_state.totals,
@@ -112,6 +118,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
                                              m_graph->surface(), m_axis->surface(), layout);
     QApplication::restoreOverrideCursor();
 
+    m_timeAxis = layout.timeAxis;
     m_graph->updateFromSurface();
     m_axis->updateFromSurface();
     m_axis->setVisible(layout.axisPanel);
@@ -149,17 +156,33 @@ void FrmSyuukeiDsp::resizeEvent(QResizeEvent* event)
         return;
     layoutFrame();
     const drawing::PictureSurface& graph = m_graph->surface();
+    // The days of the graph on show, also when the text has been reloaded since.
+    const int days =
+        m_timeAxis ? m_timeAxis->columns() : dayCount(m_state.results.itemTable).value_or(0);
     const TotalsWindowRanges r = totalsWindowRanges(
-        m_report, dayCount(m_state.results.itemTable).value_or(0),
-        QSize(graph.widthTwips(), graph.heightTwips()), twipsOf(m_frame->size()));
-    // The drawing is not redone: a wider drawing only gains blank space.
-    if (r.graphWidthTwips >= 0) {
-        m_graph->surface().resize(r.graphWidthTwips, graph.heightTwips());
-        m_graph->updateFromSurface();
-    }
+        m_report, days, QSize(graph.widthTwips(), graph.heightTwips()), twipsOf(m_frame->size()));
     m_vScroll->setMaximum(r.vScrollMax);
-    if (r.hScrollMax >= 0)
-        m_hScroll->setMaximum(r.hScrollMax);
+    if (!m_timeAxis) {
+        if (r.hScrollMax >= 0)
+            m_hScroll->setMaximum(r.hScrollMax);
+        return;
+    }
+    {
+        // One drawing below, at the scroll position the new range leaves.
+        const QSignalBlocker quiet(m_hScroll);
+        if (r.hScrollMax >= 0)
+            m_hScroll->setMaximum(r.hScrollMax);
+    }
+    // The drawing stays what it was (a wider one only gains blank space);
+    // as only the part in view is drawn, a wider frame needs more of it.
+    showTimeAxisView(r.graphWidthTwips);
+}
+
+void FrmSyuukeiDsp::showTimeAxisView(int wholeWidthTwips)
+{
+    m_timeAxis->drawView(m_graph->surface(), wholeWidthTwips, pixelsToTwips(m_hScroll->value()),
+                         pixelsToTwips(m_frame->width()));
+    m_graph->updateFromSurface();
 }
 
 void FrmSyuukeiDsp::scrollHorizontally(int value)
@@ -172,14 +195,26 @@ void FrmSyuukeiDsp::scrollHorizontally(int value)
         m_hScroll->setValue(0);
         return;
     }
-    m_graph->move(-value, m_graph->y());
+    // A time-axis graph stands still and draws the part the scroll brings in.
+    if (m_timeAxis)
+        showTimeAxisView(m_graph->surface().widthTwips());
+    else
+        m_graph->move(-value, m_graph->y());
 }
 
 void FrmSyuukeiDsp::copyDrawing()
 {
+    const drawing::PictureSurface& shown = m_graph->surface();
+    const std::optional<QImage> whole =
+        m_timeAxis ? m_timeAxis->wholeImage(shown.widthTwips()) : shown.image();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage(m_graph->surface().image());
+    clipboard->setImage(whole.value_or(shown.image()));
+    if (!whole)
+        m_dialogs.message(
+            this, QMessageBox::Information, QStringLiteral("Tallyra"),
+            QStringLiteral("グラフが大きすぎるため、表示中の部分のみコピーしました。"),
+            QMessageBox::Ok);
 }
 
 } // namespace tallyra

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QFrame;
 class QScrollBar;
 
@@ -12,6 +14,7 @@ class PictureBox;
 namespace tallyra {
 
 class EditorDialogs;
+class TimeAxisGraph;
 struct TallyraState;
 
 // The totals window: one report at a time, drawn on `graphdsp` inside the
@@ -28,7 +31,9 @@ public:
 
     widgets::PictureBox& graph() { return *m_graph; }
     widgets::PictureBox& axisPanel() { return *m_axis; }
-    // Puts the whole drawing on the clipboard, also what is scrolled out of view.
+    // Puts the whole drawing on the clipboard, also what is scrolled out of
+    // view; of a time-axis graph too wide for one image, the part in view,
+    // with a message saying so.
     void copyDrawing();
 
 protected:
@@ -37,10 +42,15 @@ protected:
 private:
     void layoutFrame();
     void scrollHorizontally(int value);
+    // Draws the part of a time-axis graph that the frame shows at the
+    // scroll position, on a drawing `wholeWidthTwips` wide.
+    void showTimeAxisView(int wholeWidthTwips);
 
     TallyraState& m_state;
     EditorDialogs& m_dialogs;
     int m_report = -1;
+    // The time-axis graph on show, which keeps only the part in view drawn.
+    std::shared_ptr<const TimeAxisGraph> m_timeAxis;
 
     QFrame* m_frame = nullptr;
     widgets::PictureBox* m_graph = nullptr;

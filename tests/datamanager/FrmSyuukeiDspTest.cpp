@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -101,6 +102,29 @@ TEST_F(FrmSyuukeiDspTest, ATextReportScrollsDownOnly)
     EXPECT_EQ(bar(window, "VScroll1")->maximum(), 0);
 }
 
+TEST_F(FrmSyuukeiDspTest, AShareListLongerThanTheWindowScrollsDownToItsLastLine)
+{
+    QStringList lines;
+    for (int k = 1; k <= 40; ++k)
+        lines << QStringLiteral("店%1").arg(k) << QStringLiteral("2026/3/1")
+              << QStringLiteral("9:00") << QStringLiteral("品 \\%1").arg(1000 - k) << QString();
+    FrmSyuukeiDsp& window = openReport(lines.join(QStringLiteral("\r\n")), 4);
+    QScrollBar* v = bar(window, "VScroll1");
+    EXPECT_FALSE(v->isHidden());
+    v->setValue(v->maximum());
+    const drawing::PictureSurface& graph = window.graph().surface();
+    const drawing::PrintedText* last = nullptr;
+    for (const drawing::PrintedText& t : graph.printedTexts()) {
+        if (t.text == QStringLiteral("店40"))
+            last = &t;
+    }
+    ASSERT_NE(last, nullptr);
+    const int top = window.graph().y() + text::twipsToPixels(last->yTwips);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + text::twipsToPixels(graph.lineHeight()),
+              window.findChild<QFrame*>(QStringLiteral("DataBase"))->height());
+}
+
 TEST_F(FrmSyuukeiDspTest, PerDateGraphScrollsSidewaysUpToItsLimit)
 {
     // Six years of days: far wider than the window shows.
@@ -111,13 +135,68 @@ TEST_F(FrmSyuukeiDspTest, PerDateGraphScrollsSidewaysUpToItsLimit)
     EXPECT_FALSE(h->isHidden());
     EXPECT_FALSE(window.axisPanel().isHidden());
     EXPECT_GT(h->maximum(), MaxHorizontalScroll);
+    // The picture stands still and shows the drawing from the scrolled-to pixel on.
     h->setValue(100);
-    EXPECT_EQ(window.graph().x(), -100);
+    EXPECT_EQ(window.graph().x(), 0);
+    EXPECT_EQ(window.graph().surface().viewportOriginPixels(), 100);
     h->setValue(MaxHorizontalScroll + 1);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("このプログラムの許容範囲を超えています。")});
     EXPECT_EQ(h->value(), 0);
-    EXPECT_EQ(window.graph().x(), 0);
+    EXPECT_EQ(window.graph().surface().viewportOriginPixels(), 0);
+}
+
+TEST_F(FrmSyuukeiDspTest, AMistypedYearKeepsTheGraphToTheFramesPixels)
+{
+    // 2098 for 2004: some 34,000 days, a drawing of 270,000 pixels.
+    FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2004/3/1", u"9:00", u"a \\100", u"",
+                                                     u"店", u"2098/3/1", u"9:00", u"b \\200"}),
+                                       5);
+    const QSize frame = window.findChild<QFrame*>(QStringLiteral("DataBase"))->size();
+    const drawing::PictureSurface& graph = window.graph().surface();
+    EXPECT_GT(text::twipsToPixels(graph.widthTwips()), 270000);
+    EXPECT_EQ(graph.image().size(), frame);
+    bar(window, "HScroll1")->setValue(MaxHorizontalScroll);
+    EXPECT_EQ(graph.image().size(), frame);
+    EXPECT_EQ(graph.viewportOriginPixels(), MaxHorizontalScroll);
+    window.resize(window.width() + 150, window.height() + 60);
+    EXPECT_EQ(graph.image().width(), frame.width() + 150);
+    // The next report in the window is drawn whole, wherever the graph was scrolled to.
+    launcher.window()->OpenReport(4);
+    EXPECT_FALSE(graph.hasViewport());
+    EXPECT_EQ(graph.image().width(), text::twipsToPixels(5200));
+}
+
+TEST_F(FrmSyuukeiDspTest, CopyTakesTheWholeGraphUpToTheWidestImageElseThePartInView)
+{
+    struct Case {
+        const char16_t* last;
+        bool whole;
+    };
+    // 120 twips a day and 1020 more: 273 days are 2,252 pixels, 4,087 days
+    // 32,764 and 4,088 days 32,772.
+    for (const Case& c :
+         {Case{u"2026/9/30", true}, Case{u"2037/3/10", true}, Case{u"2037/3/11", false}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.last).toStdString());
+        dialogs.messages.clear();
+        FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2026/1/1", u"9:00", u"a \\100",
+                                                         u"", u"店", c.last, u"9:00", u"b \\200"}),
+                                           6);
+        bar(window, "HScroll1")->setValue(40);
+        const QImage shown = window.graph().surface().image();
+        window.copyDrawing();
+        const QImage copied = QApplication::clipboard()->image().convertToFormat(shown.format());
+        if (c.whole) {
+            EXPECT_EQ(copied.width(), text::twipsToPixels(window.graph().surface().widthTwips()));
+            EXPECT_EQ(copied.copy(40, 0, shown.width(), shown.height()), shown);
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        } else {
+            EXPECT_EQ(copied, shown);
+            EXPECT_EQ(dialogs.messages,
+                      QStringList{QStringLiteral("グラフが大きすぎるため、"
+                                                 "表示中の部分のみコピーしました。")});
+        }
+    }
 }
 
 TEST_F(FrmSyuukeiDspTest, AResizeKeepsTheDrawingAndWorksTheRangeOutAgain)
@@ -130,7 +209,13 @@ TEST_F(FrmSyuukeiDspTest, AResizeKeepsTheDrawingAndWorksTheRangeOutAgain)
     EXPECT_GT(range, 0);
     window.resize(window.width() + 150, window.height());
     EXPECT_EQ(bar(window, "HScroll1")->maximum(), range - 150);
-    EXPECT_EQ(window.graph().surface().image(), before);
+    // What was shown stays as it was; the frame's new width shows more of the
+    // same drawing.
+    const QImage after = window.graph().surface().image();
+    EXPECT_EQ(after.copy(QRect(QPoint(0, 0), before.size())), before);
+    window.copyDrawing();
+    const QImage whole = QApplication::clipboard()->image().convertToFormat(after.format());
+    EXPECT_EQ(whole.copy(QRect(QPoint(0, 0), after.size())), after);
 }
 
 TEST_F(FrmSyuukeiDspTest, EscClosesAndCopyTakesTheWholeDrawing)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace {
@@ -26,6 +29,52 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 QString share(const QString& head, const char* percent)
 {
     return head + QString::fromUtf8(percent).rightJustified(10) + u'%';
+}
+
+// Entries "名前1", "名前2", ... of distinct amounts, largest first: two large
+// ones, then a tail of thin sectors. Stores or categories, one receipt.
+struct ManyEntries {
+    std::vector<QString> names;
+    std::vector<Row> rows;
+};
+
+ManyEntries manyEntries(int report, int count)
+{
+    ManyEntries m;
+    m.names.reserve(std::size_t(count));
+    for (int k = 0; k < count; ++k) {
+        m.names.push_back(u"名前"_s + QString::number(k + 1));
+        const double amount = k == 0 ? 12000 : k == 1 ? 4000 : 100 - k;
+        const QString& name = m.names.back();
+        m.rows.push_back(report == StoreShareReport ? Row{u"", amount, name} : Row{name, amount});
+    }
+    return m;
+}
+
+// The sector numbers: the " k " items around the pie.
+std::vector<drawing::PrintedText> sectorNumbers(const drawing::PictureSurface& surface)
+{
+    static const QRegularExpression number(u"^ \\d+ $"_s);
+    std::vector<drawing::PrintedText> out;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (number.match(t.text).hasMatch())
+            out.push_back(t);
+    }
+    return out;
+}
+
+// The first pixel row holding a colour other than black, white or a grey:
+// the pies' sectors are all coloured, the list's text is not. -1 for none.
+int firstColouredRow(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() != c.green() || c.green() != c.blue())
+                return y;
+        }
+    }
+    return -1;
 }
 
 TEST(StoreShare, ListsEachStoresShareOfTheListedTotal)
@@ -142,6 +191,84 @@ TEST(SharePie, NumbersStandOutsideTheMiddleOfTheirSectors)
     EXPECT_NEAR(first->yTwips, 5010 + 849, 30);
     EXPECT_NEAR(second->xTwips, 2510 - 849, 30);
     EXPECT_NEAR(second->yTwips, 5010 - 849, 30);
+}
+
+TEST(SharePie, ALongListStaysWholeAndReadableAboveThePie)
+{
+    // More entries than the page holds above the pie, or than the frame holds at all.
+    struct Case {
+        int report;
+        int count;
+    };
+    for (const Case c : {Case{StoreShareReport, 40}, Case{CategoryShareReport, 30}}) {
+        SCOPED_TRACE(c.report);
+        const ManyEntries entries = manyEntries(c.report, c.count);
+        const auto d = drawReport(c.report, makeTable(entries.rows), 1, kTextFrame);
+        const drawing::PictureSurface& g = d->graph;
+        const QStringList lines = printedLines(g);
+        ASSERT_GT(lines.size(), c.count);
+        EXPECT_TRUE(lines[c.count].startsWith(u" %1.名前%1 "_s.arg(c.count)));
+        // Below the title's three lines, one line per entry; the drawing holds
+        // them all and the window scrolls down to the last.
+        const int listBottom = (3 + c.count) * g.lineHeight();
+        EXPECT_GE(g.heightTwips(), listBottom);
+        EXPECT_GT(g.heightTwips(), kTextFrame.height());
+        EXPECT_TRUE(d->layout.vScroll);
+        EXPECT_EQ(d->layout.vScrollMax, (g.heightTwips() - kTextFrame.height()) / 15);
+        // The pie, drawn whole, below the list with its numbers. Its face
+        // starts 1000 twips above its centre; 20 pixels under the centre lies
+        // the first entry's sector.
+        const int pieTop = firstColouredRow(g.image());
+        EXPECT_GE(pieTop, listBottom / 15);
+        EXPECT_EQ(colorAt(g.image(), 173, pieTop + 1000 / 15 + 20),
+                  nameOf(c.report == StoreShareReport ? QColor(250, 200, 0) : QColor(0, 200, 250)));
+        for (const drawing::PrintedText& n : sectorNumbers(g)) {
+            EXPECT_GE(n.yTwips, listBottom) << n.text.toStdString();
+            EXPECT_LE(n.yTwips + g.lineHeight(), g.heightTwips()) << n.text.toStdString();
+        }
+    }
+}
+
+TEST(SharePie, SectorNumbersThatWouldRunIntoEachOtherAreLeftOut)
+{
+    struct Case {
+        const char* name;
+        int report;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"a long store list", StoreShareReport, 40},
+        // Few enough to leave the pie where it always stands.
+        {"a short category list with thin sectors", CategoryShareReport, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ManyEntries entries = manyEntries(c.report, c.count);
+        const auto d = drawReport(c.report, makeTable(entries.rows), 1, kTextFrame);
+        const drawing::PictureSurface& g = d->graph;
+        const std::vector<drawing::PrintedText> numbers = sectorNumbers(g);
+        // A number's sign place, digits and line; the trailing space may be shared.
+        auto box = [&](const drawing::PrintedText& t) {
+            return QRect(t.xTwips, t.yTwips, g.textWidth(t.text.chopped(1)), g.lineHeight());
+        };
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                EXPECT_FALSE(box(numbers[i]).intersects(box(numbers[j])))
+                    << numbers[i].text.toStdString() << " and " << numbers[j].text.toStdString();
+        }
+        // The large sectors keep their numbers; the thin ones cannot all.
+        ASSERT_GE(numbers.size(), 2u);
+        EXPECT_EQ(numbers[0].text, u" 1 "_s);
+        EXPECT_EQ(numbers[1].text, u" 2 "_s);
+        EXPECT_LT(numbers.size(), std::size_t(c.count));
+    }
+    // The short list's pie stands where it always does: three quarters for the first entry.
+    const ManyEntries few = manyEntries(CategoryShareReport, 8);
+    const auto d = drawReport(CategoryShareReport, makeTable(few.rows), 1, kTextFrame);
+    EXPECT_EQ(colorAt(d->graph.image(), kLowerLeft.x(), kLowerLeft.y()),
+              nameOf(QColor(0, 200, 250)));
+    EXPECT_EQ(d->graph.heightTwips(), kTextFrame.height());
+    EXPECT_FALSE(d->layout.vScroll);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "DrawReport.h"
 
 #include "PrintQt.h"
+#include "TimeAxisGraph.h"
 #include "ReportHarness.h"
 #include "drawing/DrawingProbe.h"
 #include "totals/TestRows.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
 
 #include <utility>
 #include <vector>
@@ -134,6 +137,70 @@ TEST(DateGraph, ColumnsRunOverEveryCalendarDayOfTheData)
         ASSERT_GE(ticks.size(), c.firstTicks.size());
         EXPECT_EQ(Labels(ticks.begin(), ticks.begin() + std::ptrdiff_t(c.firstTicks.size())),
                   c.firstTicks);
+    }
+}
+
+TEST(DateGraph, ASpanOfDecadesKeepsOnlyTheFramesWidthInMemory)
+{
+    // One year mistyped: 2098 for 2004, some 34,000 days.
+    const ItemTable table =
+        makeTable({{u"", 800, u"A", u"2004/3/1"}, {u"", 200, u"A", u"2098/3/1", u"11:00"}});
+    const int days = int(QDate(2004, 3, 1).daysTo(QDate(2098, 3, 1))) + 1;
+    for (const int report : {DailySpendingGraph, DailyReceiptGraph}) {
+        SCOPED_TRACE(report);
+        const auto d = drawReport(report, table, 2, kGraphFrame);
+        EXPECT_TRUE(d->outcome.complete);
+        // The drawing keeps its whole width for scrolling; its pixels are one frame.
+        EXPECT_EQ(d->graph.widthTwips(), 120 * days + 1020);
+        EXPECT_EQ(d->graph.image().size(), kGraphFrame / 15);
+        EXPECT_EQ(d->layout.hScrollMax, (120 * days + 1020 - kGraphFrame.width()) / 15);
+        // The frame's part is drawn: the first day's bar and labels.
+        EXPECT_NE(colorAt(d->graph.image(), 66, 250), nameOf(Qt::white));
+        EXPECT_EQ(textsAt(d->graph, kDayRow).front(), std::make_pair(900, u" 1 "_s));
+    }
+}
+
+TEST(TimeAxisGraph, AnyPartDrawnInViewIsThatPartOfTheWholeDrawing)
+{
+    // Bars on every third day of sixteen months, some weeks empty.
+    std::vector<QString> dates;
+    for (QDate d(2004, 1, 30); d <= QDate(2005, 5, 20); d = d.addDays(3)) {
+        if (d.weekNumber() % 5 != 0)
+            dates.push_back(u"%1/%2/%3"_s.arg(d.year()).arg(d.month()).arg(d.day()));
+    }
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        rows.push_back({u"", double(100 + 37 * (i % 23)), u"A", dates[i]});
+    const ItemTable dated = makeTable(rows);
+    const ItemTable timed = makeTable({{u"", 100, u"A", u"2004/3/1", u"0:10"},
+                                       {u"", 500, u"B", u"2004/3/1", u"12:30"},
+                                       {u"", 300, u"C", u"2004/3/1", u"23:50"}});
+    struct Case {
+        int report;
+        const ItemTable& table;
+        QSize frame;
+    };
+    const Case cases[] = {
+        {DailySpendingGraph, dated, kGraphFrame},
+        {DailyReceiptGraph, dated, kGraphFrame},
+        {HourlySpendingGraph, timed, QSize(4500, 5040)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const auto d = drawReport(c.report, c.table, 3, c.frame);
+        ASSERT_NE(d->layout.timeAxis, nullptr);
+        const int width = d->graph.widthTwips();
+        const std::optional<QImage> whole = d->layout.timeAxis->wholeImage(width);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_EQ(whole->width(), width / 15);
+        const int view = c.frame.width() / 15;
+        EXPECT_EQ(d->graph.image(), whole->copy(0, 0, view, whole->height()));
+        // Views starting anywhere, labels and bars cut at either edge.
+        for (int origin = 1; origin + view <= whole->width(); origin += 37) {
+            drawing::PictureSurface part;
+            d->layout.timeAxis->drawView(part, width, origin * 15, c.frame.width());
+            ASSERT_EQ(part.image(), whole->copy(origin, 0, view, whole->height())) << origin;
+        }
     }
 }
 

@@ -37,6 +37,13 @@ ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
     SumByCategory(input.table, totals);
     ListStores(input.table, totals);
 
+    // The last time-axis graph may have left a viewport over a drawing of
+    // decades; shrunk first, the surface never holds that drawing whole.
+    if (graph.hasViewport()) {
+        graph.resize(0, 0);
+        graph.clearViewport();
+    }
+
     ReportCanvas canvas{graph, axis, frameTwips, layout};
     ReportOutcome outcome;
     switch (report) {

@@ -9,7 +9,11 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace tallyra {
+
+class TimeAxisGraph;
 
 // Everything a report reads. The report rebuilds the totals tables it needs.
 struct ReportInput {
@@ -52,6 +56,9 @@ struct ReportLayout {
     // Time-axis graphs: (width - frame width) / 15 rounded when positive;
     // -1 otherwise, which keeps the scroll bar's previous maximum.
     int hScrollMax = -1;
+    // A time-axis graph leaves only a frame's width of its drawing on the
+    // surface; this draws whatever part scrolling or a wider frame shows.
+    std::shared_ptr<const TimeAxisGraph> timeAxis;
 };
 
 struct ReportOutcome {
@@ -64,7 +71,8 @@ struct ReportOutcome {
 // Draws report `report` into `graph` and, for the time-axis graphs, into
 // `axis` (the axis panel, 900 twips wide, standing 300 twips lower than
 // `graph`), given the size of the window's drawing frame in twips. Sets the
-// surfaces' sizes itself. What was drawn before a failing step stays.
+// surfaces' sizes itself. What was drawn before a failing step stays. A
+// time-axis graph is drawn from its left end; every other report whole.
 ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
                          drawing::PictureSurface& graph, drawing::PictureSurface& axis,
                          ReportLayout& layout);

@@ -6,12 +6,15 @@
 #include "ReportRules.h"
 #include "TextRules.h"
 #include "TotalsWindowRules.h"
+#include "Twips.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <memory>
+#include <utility>
 
 namespace tallyra {
 namespace {
@@ -66,18 +69,15 @@ int twips(double v)
     return static_cast<int>(std::lround(v));
 }
 
-// The plot's vertical geometry: baseline Z and the height A of a full-scale bar.
-struct Plot {
-    int baseline = 0;
-    int height = 0;
-    double scaleTop = 1;
-    QColor bar;
+int baselineOf(int height)
+{
+    return height - 1210;
+}
 
-    void drawBar(drawing::PictureSurface& g, int x0, int width, double value) const
-    {
-        g.filledBox(x0, twips(baseline - height * value / scaleTop), x0 + width, baseline, bar);
-    }
-};
+int plotHeightOf(int height)
+{
+    return height - 1600;
+}
 
 // A label line placed by a white dot at (x, y) and ended.
 void printAt(drawing::PictureSurface& g, int x, int y, const drawing::PrintItem& item)
@@ -86,27 +86,105 @@ void printAt(drawing::PictureSurface& g, int x, int y, const drawing::PrintItem&
     g.printLine({item});
 }
 
-void drawDateColumns(drawing::PictureSurface& g, const Plot& plot, const ItemTable& table,
-                     const Totals& totals, bool amounts)
+// One bar per calendar day that has an entry, by day rather than by position,
+// so dates standing out of order in the text still get their bar. Days
+// outside the first and last row's dates have no column.
+std::vector<TimeAxisGraph::Bar> dateBars(const Totals& totals, QDate first, int columns,
+                                         bool amounts)
 {
-    // Entries are paired with columns by calendar day, so dates standing out of
-    // order in the text still get their bar.
     QHash<qint64, std::size_t> entryOfDay;
     for (std::size_t j = 0; j < totals.DateTotals.size(); ++j) {
         const QDate d = calendarDate(totals.DateTotals[j].date);
         if (d.isValid() && !entryOfDay.contains(d.toJulianDay()))
             entryOfDay.insert(d.toJulianDay(), j);
     }
-    const QDate first = calendarDate(table.date(0));
-    const QDate last = calendarDate(table.date(table.rowCount() - 1));
-    int c = 0;
-    for (QDate d = first; d <= last; d = d.addDays(1), ++c) {
-        const auto it = entryOfDay.constFind(d.toJulianDay());
-        if (it != entryOfDay.cend()) {
-            const DateTotal& entry = totals.DateTotals[*it];
-            plot.drawBar(g, kDatePitch * c + 960, kDateBarWidth,
-                         amounts ? entry.sum : double(entry.receiptCount));
+    std::vector<TimeAxisGraph::Bar> bars;
+    bars.reserve(static_cast<std::size_t>(entryOfDay.size()));
+    for (auto it = entryOfDay.cbegin(); it != entryOfDay.cend(); ++it) {
+        const qint64 column = it.key() - first.toJulianDay();
+        if (column < 0 || column >= columns)
+            continue;
+        const DateTotal& entry = totals.DateTotals[it.value()];
+        bars.push_back(
+            {static_cast<int>(column), amounts ? entry.sum : double(entry.receiptCount)});
+    }
+    std::ranges::sort(bars, {}, &TimeAxisGraph::Bar::column);
+    return bars;
+}
+
+} // namespace
+
+TimeAxisGraph::TimeAxisGraph(int report, QString fontName, int height, int linesWidth,
+                             QDate firstDay, int columns, std::vector<Bar> bars, double scaleTop,
+                             int gridCount)
+    : m_report(report), m_fontName(std::move(fontName)), m_height(height), m_linesWidth(linesWidth),
+      m_firstDay(firstDay), m_columns(std::max(columns, 0)), m_bars(std::move(bars)),
+      m_scaleTop(scaleTop), m_gridCount(gridCount)
+{
+}
+
+int TimeAxisGraph::yOf(double value) const
+{
+    return twips(baselineOf(m_height) - plotHeightOf(m_height) * value / m_scaleTop);
+}
+
+void TimeAxisGraph::drawView(drawing::PictureSurface& g, int wholeWidth, int origin,
+                             int viewWidth) const
+{
+    const GraphKind kind = kindOf(m_report);
+    resetSurface(g, m_fontName);
+    g.setViewport(origin, viewWidth);
+    g.resize(wholeWidth, m_height);
+    g.clear();
+
+    g.setFontBold(true);
+    g.printLine({kind.title});
+    // The per-hour graphs keep the bold for their hour labels.
+    if (!kind.perHour)
+        g.setFontBold(false);
+
+    const int z = baselineOf(m_height);
+    g.line(kLeftMargin, z, m_linesWidth, z);
+    for (int l = 1; l <= m_gridCount; ++l) {
+        const int y = twips(z - double(l) * plotHeightOf(m_height) / m_gridCount);
+        g.line(kLeftMargin, y, m_linesWidth, y);
+    }
+    if (kind.perHour)
+        drawHourColumns(g);
+    else
+        drawDateColumns(g);
+}
+
+std::optional<QImage> TimeAxisGraph::wholeImage(int wholeWidth) const
+{
+    if (text::twipsToPixels(wholeWidth) > WidestCopiedDrawing)
+        return std::nullopt;
+    drawing::PictureSurface whole;
+    drawView(whole, wholeWidth, 0, wholeWidth);
+    return whole.image();
+}
+
+void TimeAxisGraph::drawDateColumns(drawing::PictureSurface& g) const
+{
+    const QColor barColour = kindOf(m_report).bar;
+    // Column c draws from its left edge 120 c + 900 on: its bar and tick
+    // within the pitch, its labels as far as the widest of them reaches.
+    const qint64 reach =
+        std::max(kDatePitch, g.textWidth(QStringLiteral(" 31 "))) + text::TwipsPerPixel;
+    const qint64 firstSeen = g.viewLeftTwips() - kLeftMargin - reach;
+    const qint64 lastSeen = qint64(g.viewRightTwips()) - kLeftMargin;
+    const int from = static_cast<int>(std::max<qint64>(0, firstSeen / kDatePitch));
+    const int to = static_cast<int>(std::min<qint64>(m_columns - 1, lastSeen / kDatePitch));
+
+    auto bar = std::ranges::lower_bound(m_bars, from, {}, &Bar::column);
+    const int z = baselineOf(m_height);
+    for (int c = from; c <= to; ++c) {
+        if (bar != m_bars.end() && bar->column == c) {
+            const int x0 = kDatePitch * c + 960;
+            g.filledBox(x0, yOf(bar->value), x0 + kDateBarWidth, z, barColour);
+            ++bar;
         }
+        const QDate d = m_firstDay.addDays(c);
         // The second column would crowd the first one's label.
         static constexpr int kLabelDays[] = {1, 6, 11, 16, 21, 26};
         const bool labelDay =
@@ -114,7 +192,6 @@ void drawDateColumns(drawing::PictureSurface& g, const Plot& plot, const ItemTab
         if (c == 1 || !labelDay)
             continue;
         const int q = kDatePitch * c + kLeftMargin;
-        const int z = plot.baseline;
         g.filledBox(q + 90, z - 45, q + 105, z + 45);
         printAt(g, q, z + 120, d.day());
         printAt(g, q, z + 300, d.month());
@@ -123,23 +200,22 @@ void drawDateColumns(drawing::PictureSurface& g, const Plot& plot, const ItemTab
     }
 }
 
-void drawHourColumns(drawing::PictureSurface& g, const Plot& plot,
-                     const std::array<double, 24>& values)
+void TimeAxisGraph::drawHourColumns(drawing::PictureSurface& g) const
 {
-    for (int h = 0; h < 24; ++h) {
+    const QColor barColour = kindOf(m_report).bar;
+    const int z = baselineOf(m_height);
+    for (const Bar& bar : m_bars) {
+        const int h = bar.column;
         const int left = kHourPitch * h + 1170;
-        plot.drawBar(g, left, kHourBarWidth, values[static_cast<std::size_t>(h)]);
+        g.filledBox(left, yOf(bar.value), left + kHourBarWidth, z, barColour);
         // Tick and hour number centred under their own bar: set off from the
         // column's edge, they stood under the next hour's bar.
         const int centre = left + kHourBarWidth / 2;
-        const int z = plot.baseline;
         g.filledBox(centre - 7, z - 45, centre + 8, z + 45);
         const QString label = text::printNumber(h, true);
         printAt(g, centre - g.textWidth(label) / 2, z + 120, h);
     }
 }
-
-} // namespace
 
 ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanvas& canvas)
 {
@@ -152,25 +228,19 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
     canvas.layout = ReportLayout{};
     canvas.layout.hScroll = true;
     canvas.layout.axisPanel = true;
-    g.resize(frameWidth, frameHeight); // the width follows once the columns are known
+    // Until the columns are known, and when they cannot be, the frame shows the title.
+    g.resize(frameWidth, frameHeight);
     axis.resize(kLeftMargin, frameHeight - 300);
     resetSurface(g, input.fontName);
     resetSurface(axis, input.fontName);
     g.clear();
     axis.clear();
-
     g.setFontBold(true);
     g.printLine({kind.title});
-    // The per-hour graphs keep the bold for their hour labels.
-    if (!kind.perHour)
-        g.setFontBold(false);
+    g.setFontBold(false);
 
-    Plot plot;
-    plot.height = frameHeight - 1600;
-    plot.baseline = frameHeight - 1210;
-    plot.bar = kind.bar;
-
-    axis.dot(0, plot.baseline - 630, Qt::white);
+    const int baseline = baselineOf(frameHeight);
+    axis.dot(0, baseline - 630, Qt::white);
     for (const char* line : kind.axisLines)
         axis.printLine({line});
 
@@ -185,33 +255,39 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
     const TotalsWindowRanges ranges =
         totalsWindowRanges(report, days, QSize(0, frameHeight), canvas.frame);
     const int width = ranges.graphWidthTwips;
-    g.resize(width, frameHeight);
     if (ranges.hScrollMax > 0)
         canvas.layout.hScrollMax = ranges.hScrollMax;
 
-    std::array<double, 24> hourValues{};
+    std::vector<TimeAxisGraph::Bar> bars;
     double top = 0;
     const Totals& totals = input.totals;
+    const QDate firstDay = kind.perHour ? QDate() : calendarDate(input.table.date(0));
     if (report == DailySpendingGraph) {
         const int i = totals.MaxDateIndex;
         if (i < 0 || i >= static_cast<int>(totals.DateTotals.size()))
             return readError();
         top = totals.DateTotals[static_cast<std::size_t>(i)].sum;
+        bars = dateBars(totals, firstDay, days, true);
     } else if (report == DailyReceiptGraph) {
         for (const DateTotal& d : totals.DateTotals)
             top = std::max(top, double(d.receiptCount));
-    } else if (report == HourlySpendingGraph) {
-        const std::optional<HourSums> sums = hourSums(input.table);
-        if (!sums)
-            return readError();
-        hourValues = *sums;
-        top = *std::max_element(hourValues.begin(), hourValues.end());
+        bars = dateBars(totals, firstDay, days, false);
     } else {
-        const std::optional<HourCounts> counts = hourCounts(input.table);
-        if (!counts)
-            return readError();
-        std::copy(counts->begin(), counts->end(), hourValues.begin());
+        std::array<double, 24> hourValues{};
+        if (report == HourlySpendingGraph) {
+            const std::optional<HourSums> sums = hourSums(input.table);
+            if (!sums)
+                return readError();
+            hourValues = *sums;
+        } else {
+            const std::optional<HourCounts> counts = hourCounts(input.table);
+            if (!counts)
+                return readError();
+            std::copy(counts->begin(), counts->end(), hourValues.begin());
+        }
         top = *std::max_element(hourValues.begin(), hourValues.end());
+        for (int h = 0; h < 24; ++h)
+            bars.push_back({h, hourValues[static_cast<std::size_t>(h)]});
     }
 
     GraphScale scale;
@@ -219,20 +295,17 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
         ChooseAmountScale(scale, top);
     else
         ChooseCountScale(scale, top);
-    plot.scaleTop = scale.ScaleMax;
-
-    g.line(kLeftMargin, plot.baseline, width, plot.baseline);
     for (int l = 1; l <= scale.GridCount; ++l) {
-        const int y = twips(plot.baseline - double(l) * plot.height / scale.GridCount);
-        g.line(kLeftMargin, y, width, y);
+        const int y = twips(baseline - double(l) * plotHeightOf(frameHeight) / scale.GridCount);
         axis.dot(0, y - 360, Qt::white);
         axis.printLine({text::formatText(scale.GridLabels[l - 1], u"@@@@@@@")});
     }
 
-    if (kind.perHour)
-        drawHourColumns(g, plot, hourValues);
-    else
-        drawDateColumns(g, plot, input.table, totals, kind.amounts);
+    auto graph = std::make_shared<const TimeAxisGraph>(
+        report, g.fontName(), frameHeight, width, firstDay, kind.perHour ? 24 : days,
+        std::move(bars), scale.ScaleMax, scale.GridCount);
+    graph->drawView(g, width, 0, frameWidth);
+    canvas.layout.timeAxis = std::move(graph);
     return {};
 }
 

@@ -24,4 +24,8 @@ TotalsWindowRanges totalsWindowRanges(int report, int days, QSize graphTwips, QS
 // The widest drawing the window scrolls through: 30990 twips, 2066 units.
 inline constexpr int MaxHorizontalScroll = 2066;
 
+// The widest drawing (pixels) copied whole to the clipboard: a bitmap's
+// width is a 16-bit number to many programs that paste it.
+inline constexpr int WidestCopiedDrawing = 32767;
+
 } // namespace tallyra
