@@ -36,7 +36,8 @@ const LargeText& largeText()
     return text;
 }
 
-// What main() does before the event loop, and the first paint.
+// What main() does before the event loop, and the first paint: the window
+// with the text's first lines in it.
 void BM_EditorStartUp(benchmark::State& state)
 {
     const QString path = largeText().path;
@@ -59,6 +60,30 @@ void BM_EditorStartUp(benchmark::State& state)
 }
 BENCHMARK(BM_EditorStartUp)->Unit(benchmark::kMillisecond);
 
+// The same until the whole text is in the editor, taken in between events.
+void BM_EditorStartUpWholeText(benchmark::State& state)
+{
+    const QString path = largeText().path;
+    for (auto _ : state) {
+        QTemporaryDir programFolder;
+        tallyra::TallyraState app;
+        app.programFolder = programFolder.path();
+        tallyra::EditorDialogs dialogs;
+        tallyra::FrmInput window(app, dialogs);
+        window.load({path});
+        window.show();
+        window.editor()->setFocus();
+        while (window.editor()->isLoading())
+            QApplication::processEvents();
+        benchmark::DoNotOptimize(window.editor()->blockCount());
+        state.PauseTiming();
+        window.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorStartUpWholeText)->Unit(benchmark::kMillisecond);
+
 // "すべて選択" and the read-out it updates.
 void BM_SelectAllAmount(benchmark::State& state)
 {
@@ -69,6 +94,7 @@ void BM_SelectAllAmount(benchmark::State& state)
     tallyra::FrmInput window(app, dialogs);
     window.load({largeText().path});
     window.show();
+    window.editor()->finishLoading();
     QApplication::processEvents();
     auto* amount = window.findChild<QLabel*>(QStringLiteral("Yensiguma"));
     for (auto _ : state) {
@@ -114,6 +140,7 @@ void BM_NameCompletionOpens(benchmark::State& state)
     tallyra::FrmInput window(app, dialogs);
     window.load({largeText().path});
     window.show();
+    window.editor()->finishLoading();
     QApplication::processEvents();
     tallyra::ReceiptEditor* editor = window.editor();
     editor->setFocus();
@@ -171,6 +198,7 @@ void BM_KeystrokeWithColouring(benchmark::State& state)
     tallyra::FrmInput window(app, dialogs);
     window.load({largeText().path});
     window.show();
+    window.editor()->finishLoading();
     QApplication::processEvents();
     tallyra::ReceiptEditor* editor = window.editor();
     editor->setFocus();

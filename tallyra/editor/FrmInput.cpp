@@ -231,10 +231,14 @@ void FrmInput::buildMenus()
     connect(add(edit, QStringLiteral("すべて選択"), QStringLiteral("mnuSelectAll")),
             &QAction::triggered, this, [this] {
                 m_editor->setFocus();
+                m_editor->finishLoading();
                 m_editor->selectAll();
             });
     connect(add(edit, QStringLiteral("切り取り"), QStringLiteral("mnuCut")), &QAction::triggered,
-            m_editor, &QPlainTextEdit::cut);
+            this, [this] {
+                m_editor->finishLoading();
+                m_editor->cut();
+            });
     connect(add(edit, QStringLiteral("コピー"), QStringLiteral("mnuCopy")), &QAction::triggered,
             m_editor, &QPlainTextEdit::copy);
     connect(add(edit, QStringLiteral("貼り付け"), QStringLiteral("mnuPaste")), &QAction::triggered,
@@ -248,7 +252,10 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, [this] { FindNext(); });
     edit->addSeparator();
     connect(add(edit, QStringLiteral("終端を表示(&E)"), QStringLiteral("mnuEnd")),
-            &QAction::triggered, this, [this] { m_editor->moveCursor(QTextCursor::End); });
+            &QAction::triggered, this, [this] {
+                m_editor->finishLoading();
+                m_editor->moveCursor(QTextCursor::End);
+            });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     connect(add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
@@ -691,7 +698,8 @@ bool FrmInput::FindNext()
     if (search.isEmpty())
         return false;
     const qsizetype at =
-        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().selectionStart());
+        findNextIndex(m_editor->editorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                      search, m_editor->textCursor().selectionStart());
     if (at < 0) {
         m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
                           QStringLiteral("文字列が見当たりません。"),
@@ -739,7 +747,7 @@ bool FrmInput::selectDateLine(double year, double month, double day)
     if (line.isEmpty())
         return false;
     // The first place the line's text stands, which may be an earlier line of the same text.
-    const qsizetype at = m_editor->toPlainText().indexOf(line);
+    const qsizetype at = m_editor->toPlainText().indexOf(line); // whole: read just above
     QTextCursor c = m_editor->textCursor();
     c.setPosition(int(at));
     c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
@@ -820,6 +828,7 @@ void FrmInput::OpenInputTool(const QString& page)
         context.names = page == u"店名" ? storeNames(rows) : itemNames(rows);
     }
     context.insert = [this](const QString& inserted) {
+        m_editor->finishLoading();
         QTextCursor c = m_editor->textCursor();
         c.setPosition(c.selectionStart());
         c.insertText(QString(inserted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -918,8 +927,10 @@ void FrmInput::printText()
 
 void FrmInput::insertKeyword(int index)
 {
-    if (index < m_keywordPanel->keywordCount())
+    if (index < m_keywordPanel->keywordCount()) {
+        m_editor->finishLoading();
         m_editor->insertPlainText(m_keywordPanel->insertionText(index));
+    }
 }
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)

@@ -850,4 +850,40 @@ TEST_F(FrmInputTest, LinesAreColouredForWhatTheyAreRead)
     EXPECT_EQ(colourAt(0, 0), store);
 }
 
+// A long text shows its first lines at once and comes in whole: by itself
+// between events, or at once when anything reads or types into it.
+TEST_F(FrmInputTest, ALongTextShowsAtOnceAndComesInWhole)
+{
+    QStringList receipts;
+    for (int i = 0; i < 6000; ++i)
+        receipts << QStringLiteral("八百屋\r\n2000/1/1\r\n10:00\r\nきゅうり \\1");
+    const QString text = receipts.join(QStringLiteral("\r\n\r\n"));
+    const QString file = path("long.txt");
+    writeBytes(file, text::encodeCp932(text).bytes);
+
+    window().load({file});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    ASSERT_TRUE(editor->isLoading());
+    EXPECT_LT(editor->blockCount(), 29999);
+    // Typed at the start of the whole text; the text as read is no edit to undo.
+    QTest::keyClick(editor, Qt::Key_X);
+    EXPECT_FALSE(editor->isLoading());
+    EXPECT_EQ(editor->editorText(), QStringLiteral("x") + text);
+    EXPECT_TRUE(window().isModified());
+    editor->undo();
+    EXPECT_EQ(editor->editorText(), text);
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+
+    window().load({file});
+    ASSERT_TRUE(editor->isLoading());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isLoading(); }, 10000));
+    EXPECT_EQ(editor->blockCount(), 29999);
+    EXPECT_FALSE(window().isModified());
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+    // Read while coming in: the whole text.
+    window().load({file});
+    EXPECT_EQ(editor->editorText(), text);
+}
+
 } // namespace
