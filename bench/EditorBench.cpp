@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 struct LargeText {
@@ -36,66 +38,58 @@ const LargeText& largeText()
     return text;
 }
 
-// What main() does before the event loop, and the first paint: the window
-// with the text's first lines in it.
+// The editor window as main() makes it, in a program folder of its own,
+// shown with the large text: what main() does before the event loop.
+struct EditorWindow {
+    QTemporaryDir programFolder;
+    tallyra::TallyraState app;
+    tallyra::EditorDialogs dialogs;
+    std::unique_ptr<tallyra::FrmInput> window;
+
+    EditorWindow()
+    {
+        app.programFolder = programFolder.path();
+        window = std::make_unique<tallyra::FrmInput>(app, dialogs);
+        window->load({largeText().path});
+        window->show();
+        window->editor()->setFocus();
+    }
+    tallyra::ReceiptEditor* editor() const { return window->editor(); }
+};
+
+// Start-up until the first paint: the window with the text's first lines.
+// Range 1 goes on until the whole text is in, taken in between events.
 void BM_EditorStartUp(benchmark::State& state)
 {
-    const QString path = largeText().path;
+    largeText();
     for (auto _ : state) {
-        QTemporaryDir programFolder;
-        tallyra::TallyraState app;
-        app.programFolder = programFolder.path();
-        tallyra::EditorDialogs dialogs;
-        tallyra::FrmInput window(app, dialogs);
-        window.load({path});
-        window.show();
-        window.editor()->setFocus();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.editor()->blockCount());
-        state.PauseTiming();
-        window.close();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_EditorStartUp)->Unit(benchmark::kMillisecond);
-
-// The same until the whole text is in the editor, taken in between events.
-void BM_EditorStartUpWholeText(benchmark::State& state)
-{
-    const QString path = largeText().path;
-    for (auto _ : state) {
-        QTemporaryDir programFolder;
-        tallyra::TallyraState app;
-        app.programFolder = programFolder.path();
-        tallyra::EditorDialogs dialogs;
-        tallyra::FrmInput window(app, dialogs);
-        window.load({path});
-        window.show();
-        window.editor()->setFocus();
-        while (window.editor()->isLoading())
+        EditorWindow w;
+        do
             QApplication::processEvents();
-        benchmark::DoNotOptimize(window.editor()->blockCount());
+        while (state.range(0) == 1 && w.editor()->isLoading());
+        benchmark::DoNotOptimize(w.editor()->blockCount());
         state.PauseTiming();
-        window.close();
+        w.window->close();
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditorStartUpWholeText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorStartUp)->ArgName("wholeText")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// An editor window whose whole text is in.
+struct LoadedEditorWindow : EditorWindow {
+    LoadedEditorWindow()
+    {
+        editor()->finishLoading();
+        QApplication::processEvents();
+    }
+};
 
 // "すべて選択" and the read-out it updates.
 void BM_SelectAllAmount(benchmark::State& state)
 {
-    QTemporaryDir programFolder;
-    tallyra::TallyraState app;
-    app.programFolder = programFolder.path();
-    tallyra::EditorDialogs dialogs;
-    tallyra::FrmInput window(app, dialogs);
-    window.load({largeText().path});
-    window.show();
-    window.editor()->finishLoading();
-    QApplication::processEvents();
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
     auto* amount = window.findChild<QLabel*>(QStringLiteral("Yensiguma"));
     for (auto _ : state) {
         window.editor()->selectAll();
@@ -133,15 +127,8 @@ void pressKey(QWidget* w, int key, const QString& text = {})
 
 void BM_NameCompletionOpens(benchmark::State& state)
 {
-    QTemporaryDir programFolder;
-    tallyra::TallyraState app;
-    app.programFolder = programFolder.path();
-    tallyra::EditorDialogs dialogs;
-    tallyra::FrmInput window(app, dialogs);
-    window.load({largeText().path});
-    window.show();
-    window.editor()->finishLoading();
-    QApplication::processEvents();
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
     tallyra::ReceiptEditor* editor = window.editor();
     editor->setFocus();
     editor->moveCursor(QTextCursor::End);
@@ -191,15 +178,8 @@ BENCHMARK(BM_NameCompletionReadsNames)->Unit(benchmark::kMillisecond);
 // 1 a line break (every later line moves down one).
 void BM_KeystrokeWithColouring(benchmark::State& state)
 {
-    QTemporaryDir programFolder;
-    tallyra::TallyraState app;
-    app.programFolder = programFolder.path();
-    tallyra::EditorDialogs dialogs;
-    tallyra::FrmInput window(app, dialogs);
-    window.load({largeText().path});
-    window.show();
-    window.editor()->finishLoading();
-    QApplication::processEvents();
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
     tallyra::ReceiptEditor* editor = window.editor();
     editor->setFocus();
     QTextCursor middle(editor->document()->findBlockByNumber(editor->blockCount() / 2));
