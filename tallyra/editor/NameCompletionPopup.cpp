@@ -33,11 +33,20 @@ NameCompletionPopup::NameCompletionPopup(ReceiptEditor* editor, const Settings& 
     m_reread.setSingleShot(true);
     m_reread.setInterval(RereadDelayMs);
     connect(&m_reread, &QTimer::timeout, this, [this] {
-        if (m_namesStale || !m_names)
+        // A long text still coming in is read once it is all in.
+        if (m_editor->isLoading())
+            m_reread.start();
+        else if (m_namesStale || !m_names || m_namesDocument != m_editor->document())
             rereadNames();
     });
     connect(editor, &ReceiptEditor::textTyped, this, &NameCompletionPopup::onTextTyped);
-    connect(editor, &QPlainTextEdit::textChanged, this, [this] { m_namesStale = true; });
+    connect(editor, &QPlainTextEdit::textChanged, this, [this] {
+        m_namesStale = true;
+        // A text opened is read for names in the first pause after it shows,
+        // so that the first list opens at once.
+        if (m_editor->document() != m_namesDocument)
+            m_reread.start();
+    });
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this,
             &NameCompletionPopup::onCaretMoved);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -52,7 +61,7 @@ NameCompletionPopup::NameCompletionPopup(ReceiptEditor* editor, const Settings& 
 void NameCompletionPopup::onTextTyped(bool inserted)
 {
     // Names are read in the pauses of typing, so that they are mostly ready
-    // before a list needs them; opening a file reads nothing.
+    // before a list needs them.
     m_reread.start();
     // Typing opens the list; taking characters out only narrows or widens a list that shows.
     if (inserted || isVisible())

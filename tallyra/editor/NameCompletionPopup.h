@@ -19,8 +19,8 @@ struct Settings;
 // into the receipt editor. It never takes the focus: the editor keeps the
 // keys, and only while the list shows (and no input method is composing) do
 // Up, Down, Enter, Tab and Esc go to it. The names are read from the text
-// when typing pauses after a change, never per key; a list needed before the
-// first pause, or for another text, reads them at once.
+// in the first pause after it is opened and when typing pauses after a
+// change, never per key; a list needed before that reads them at once.
 class NameCompletionPopup : public QListWidget {
     Q_OBJECT
 public:
