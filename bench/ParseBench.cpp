@@ -1,7 +1,11 @@
-// How long reading a receipt text takes, at two sizes, to show it is linear.
+// How long reading a receipt text takes, at two sizes, to show it is linear;
+// and the editor's views of the reading: the problems list of a whole text,
+// the reading of one receipt after a keystroke.
 
 #include "CorpusGenerator.h"
+#include "LineReadings.h"
 #include "ParseText.h"
+#include "TextProblems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +26,31 @@ void BM_ParseText(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
 }
 BENCHMARK(BM_ParseText)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// 20,000 receipts over two years, about 2 MB.
+void BM_TextProblems(benchmark::State& state)
+{
+    const QString text = bench::generateReceiptText(20000, 1, 2);
+    const tallyra::Settings settings;
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = tallyra::FindTextProblems(text, settings).size();
+    state.counters["problems"] = double(found);
+}
+BENCHMARK(BM_TextProblems)->Unit(benchmark::kMillisecond);
+
+// The unit a keystroke re-reads: one receipt, its store line's look-ahead included.
+void BM_ReadOneReceipt(benchmark::State& state)
+{
+    const QString text = bench::generateReceiptText(20000, 1, 2);
+    const qsizetype begin = text.indexOf(QStringLiteral("\r\n\r\n"), text.size() / 2) + 4;
+    const QString receipt = text.mid(begin, text.indexOf(QStringLiteral("\r\n\r\n"), begin) - begin);
+    const tallyra::Settings settings;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallyra::ReadTextLines(receipt, settings).lines.size());
+    state.counters["lines"] = double(receipt.count(u'\n') + 1);
+}
+BENCHMARK(BM_ReadOneReceipt)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -129,9 +129,16 @@ public:
             if (lead)
                 m_single[b] = Lead;
         }
+        for (const char16_t u : m_single)
+            if (u != Invalid && u != Lead)
+                m_readsAs[u] = true;
+        for (const char16_t u : m_pair)
+            if (u != Invalid)
+                m_readsAs[u] = true;
     }
 
     char16_t single(unsigned char b) const { return m_single[b]; }
+    bool readsAs(char16_t c) const { return m_readsAs[c]; }
     char16_t pair(unsigned char lead, unsigned char trail) const
     {
         return m_pair[(unsigned(lead) << 8) | trail];
@@ -140,6 +147,7 @@ public:
 private:
     char16_t m_single[256];
     std::vector<char16_t> m_pair = std::vector<char16_t>(65536, Invalid);
+    std::vector<bool> m_readsAs = std::vector<bool>(65536, false);
 };
 
 const DecodeTable& decodeTable()
@@ -149,6 +157,11 @@ const DecodeTable& decodeTable()
 }
 
 } // namespace
+
+bool isCp932Character(char16_t c)
+{
+    return decodeTable().readsAs(c) || twinOf(c) != 0;
+}
 
 DecodeResult decodeCp932(QByteArrayView bytes)
 {

@@ -24,6 +24,10 @@ struct EncodeResult {
     char32_t badChar = 0; // that character
 };
 
+// Whether some CP932 bytes read as `c`, or `c` has a twin the encoder writes
+// instead: such characters always encode. (The converter may take a few more.)
+bool isCp932Character(char16_t c);
+
 // Encodes to CP932. Characters with a well-known CP932 twin (U+00A5 YEN SIGN,
 // U+301C WAVE DASH, U+2212 MINUS SIGN, ...) are written as the twin; any other
 // character the code page cannot hold fails the encode. Never writes '?'.

@@ -12,6 +12,7 @@
 #include "SettingsFile.h"
 #include "TextRules.h"
 #include "SumTotals.h"
+#include "TextProblems.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +44,7 @@ const char* const UsageText =
     "  tallyra-cli summary TEXTFILE [--ini SETTINGS]\n"
     "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
     "  tallyra-cli check   TEXTFILE [--ini SETTINGS]\n"
+    "  tallyra-cli problems TEXTFILE [--ini SETTINGS]\n"
     "  tallyra-cli addin-totals DATFILE [--range all|YEAR|YEAR/MONTH] [--filter FILTER.json]\n"
     "  tallyra-cli quartan DATFILE [--month 2000年02月]\n"
     "\n"
@@ -58,6 +60,9 @@ const char* const UsageText =
     "  show     行数とレシート枚数と最初の N 行 (既定 10) を表示します。\n"
     "  check    日付と時間のエラーチェック: 日付や時間が読み取れないレシート、\n"
     "           日付や時間の順序が逆のレシートを表示します (なければ何も表示しません)。\n"
+    "  problems 読み取りとチェックで見つかる問題 (金額のない明細、明細より前の割引、\n"
+    "           暦にない日付、時計にない時間、日付と時間のエラー、保存できない文字) を\n"
+    "           1行に1つ「TEXTFILE:行: 内容」の形で行の順に表示します。\n"
     "\n"
     "  addin-totals  receipt.dat をアドインと同じく読み、データ範囲 (--range) とフィルター\n"
     "           (--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
@@ -71,7 +76,8 @@ const char* const UsageText =
     "                   指定しなければ設定ファイルがないときの既定値です。\n"
     "\n"
     "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
-    "            3 明細がない (\"データがありません。\"、何も書きません; check を除く)\n";
+    "            3 明細がない (\"データがありません。\"、何も書きません; check と problems を除く) /\n"
+    "            4 problems で問題が見つかった\n";
 
 int usageError(const QString& why)
 {
@@ -155,20 +161,30 @@ struct Loaded {
     ParseOutcome outcome;
 };
 
-int load(const Options& o, Loaded& l, bool needRows = true)
+// The settings (when given) and the receipt text; a failure's exit status.
+int readInputs(const Options& o, Settings& settings, QString& text)
 {
     if (!o.iniFile.isEmpty()) {
         // Given by name, a settings file that cannot be read is an error, not a default.
         const text::TextReadResult ini = text::readTextFile(o.iniFile);
         if (!ini.ok())
             return readFailure(o.iniFile, ini);
-        l.settings = readSettingsText(ini.text);
+        settings = readSettingsText(ini.text);
     }
     text::TextReadResult file = readReceiptText(o.textFile);
     if (!file.ok())
         return readFailure(o.textFile, file);
-    l.outcome = ParseReceiptText(file.text, l.settings, l.st, l.results);
-    file.text.clear();
+    text = std::move(file.text);
+    return Ok;
+}
+
+int load(const Options& o, Loaded& l, bool needRows = true)
+{
+    QString text;
+    if (const int status = readInputs(o, l.settings, text))
+        return status;
+    l.outcome = ParseReceiptText(text, l.settings, l.st, l.results);
+    text.clear();
     if (!l.outcome.complete)
         err() << o.textFile << ": " << l.outcome.message << "\n";
     if (needRows && l.results.itemTable.isEmpty()) {
@@ -273,6 +289,19 @@ int check(const Options& o)
     return Ok;
 }
 
+int problems(const Options& o)
+{
+    Settings settings;
+    QString text;
+    if (const int status = readInputs(o, settings, text))
+        return status;
+    const std::vector<TextProblem> found = FindTextProblems(text, settings);
+    for (const TextProblem& p : found)
+        out() << o.textFile << ':' << (p.line + 1) << ": " << p.message << "\n";
+    out().flush();
+    return found.empty() ? Ok : ProblemsFound;
+}
+
 int show(const Options& o)
 {
     Loaded l;
@@ -324,7 +353,7 @@ int run(QStringList args)
     o.command = args.takeFirst();
     static const QStringList commands = {QStringLiteral("export"), QStringLiteral("csv"),
                                          QStringLiteral("summary"), QStringLiteral("show"),
-                                         QStringLiteral("check")};
+                                         QStringLiteral("check"), QStringLiteral("problems")};
     if (!commands.contains(o.command))
         return usageError(QStringLiteral("知らないコマンドです: ") + o.command);
     if (const std::optional<QString> complaint = parseOptions(args, o))
@@ -336,6 +365,8 @@ int run(QStringList args)
         return show(o);
     if (o.command == u"check")
         return check(o);
+    if (o.command == u"problems")
+        return problems(o);
     return exportRows(o);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AddinPrograms.h"
 #include "DataFilter.h"
+#include "DataManagerLayout.h"
 #include "DataListModel.h"
 #include "DataRowFormat.h"
 #include "DataManagerCommand.h"
@@ -282,6 +283,7 @@ void FrmDataManager::bringPageToFront(Page page)
     // The filter and the list sum belong to the data list.
     m_cmdFilter->setVisible(page == Page::DataList);
     m_sumPrice->setVisible(page == Page::DataList);
+    layOut(); // the list total may need a row of its own
     if (page != Page::DataList)
         m_filter->hide();
     // The name check's scroll bars take the focus on the list and name pages,
@@ -304,7 +306,7 @@ void FrmDataManager::ShowDataList()
     m_model->showAllRows(table);
     QApplication::restoreOverrideCursor();
     showListUnsorted();
-    m_sumPrice->setText(sumPriceText(m_model->sum()));
+    setSumPrice(m_model->sum());
     m_filter->untickAll();
 }
 
@@ -470,7 +472,7 @@ void FrmDataManager::applyFilter()
     QApplication::restoreOverrideCursor();
     showListUnsorted();
     m_filter->hide();
-    m_sumPrice->setText(sumPriceText(m_model->sum()));
+    setSumPrice(m_model->sum());
 }
 
 void FrmDataManager::showListUnsorted()
@@ -484,22 +486,41 @@ void FrmDataManager::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isMinimized())
         return;
-    const int sw = width(), sh = height();
-    m_tabs->setGeometry(6, 6, sw - 5, m_tabs->sizeHint().height());
-    m_base->setGeometry(7, 29, sw - 8, sh - 32);
+    layOut();
+    m_checkDsp->move(0, 0);
+    m_checkVS->setValue(0);
+    m_checkHS->setValue(0);
+}
+
+void FrmDataManager::setSumPrice(double sum)
+{
+    m_sumPrice->setText(sumPriceText(sum));
+    layOut();
+}
+
+void FrmDataManager::layOut()
+{
+    TopRowSizes top;
+    const int lastTab = m_tabs->count() - 1;
+    top.tabsWidth = m_tabs->tabRect(lastTab).right() + 1;
+    top.tabsHeight = m_tabs->sizeHint().height();
+    top.filterButton = m_cmdFilter->size();
+    // The text, the frame and the inner margins of a line edit.
+    top.sumTextWidth = m_sumPrice->fontMetrics().horizontalAdvance(m_sumPrice->text()) + 12;
+    top.sumShown = !m_sumPrice->isHidden();
+    const DataManagerLayout l = layoutDataManager(size(), top);
+    m_tabs->setGeometry(l.tabs);
+    m_base->setGeometry(l.base);
     for (QWidget* page : {static_cast<QWidget*>(m_checkBase), static_cast<QWidget*>(m_totalsBase),
                           static_cast<QWidget*>(m_list)})
-        page->setGeometry(4, 0, sw - 16, sh - 32);
-    m_totalsList->setGeometry(4, 28, sw - 26, sh - 68);
+        page->setGeometry(l.page);
+    m_totalsList->setGeometry(l.totalsList);
     const int cw = m_checkBase->width(), ch = m_checkBase->height();
     m_checkPanel->setGeometry(-1, -1, cw - 22, ch - 16);
     m_checkVS->setGeometry(cw - 24, -1, 17, ch - 16);
     m_checkHS->setGeometry(-1, ch - 18, cw - 22, 17);
-    m_cmdFilter->move(sw - m_cmdFilter->width(), 4);
-    m_sumPrice->move(m_cmdFilter->x() - m_sumPrice->width() - 4, 4);
-    m_checkDsp->move(0, 0);
-    m_checkVS->setValue(0);
-    m_checkHS->setValue(0);
+    m_cmdFilter->setGeometry(l.filterButton);
+    m_sumPrice->setGeometry(l.sumPrice);
     setNameCheckRanges();
 }
 

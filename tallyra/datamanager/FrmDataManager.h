@@ -62,6 +62,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void layOut();
+    void setSumPrice(double sum);
     void closeEvent(QCloseEvent* event) override;
 
 private:

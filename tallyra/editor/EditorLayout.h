@@ -5,17 +5,29 @@
 
 namespace tallyra {
 
+// The widths, in twips, that the texts of the read-outs in the toolbar row
+// need at the window's font. Zero widths ask for nothing beyond the designed
+// places.
+struct ReadoutWidths {
+    int amount = 0;       // Yensiguma's total
+    int yenSign = 0;      // the "円" after it
+    int lineCount = 0;    // gyoulabel's caption
+    int receiptCount = 0; // Receiptlabel2's caption
+};
+
 // Where the editor window's controls stand, in twips, for a client area of
-// the given size. Recomputed on every resize of a window that is not minimised.
+// the given size. Recomputed on every resize of a window that is not minimised
+// and whenever a read-out's text changes.
 struct EditorLayout {
     QRect base;                            // the frame filling the client area
     QRect toolbar;                         // the image buttons' strip
     QRect yensiguma;                       // the selected-amount read-out
+    QRect yenLabel;                        // the "円" after it
     QLine frameLeft, frameTop, frameRight; // the frame around the counts
     QLine toolLineLeft, toolLineRight;     // the separator under the toolbar
-    int gyoulabelLeft = 0;                 // the line count
-    int receiptlabel1Left = 0;             // the receipt picture
-    int receiptlabel2Left = 0;             // the receipt count
+    QRect gyoulabel;                       // the line count
+    QRect receiptlabel1;                   // the receipt picture
+    QRect receiptlabel2;                   // the receipt count
     QRect textbase;                        // the grey area holding the editor and the keyword panel
     QRect textDsp;                         // the editor, relative to textbase
     QRect keywordPanel;                    // bunruikeywords, relative to textbase
@@ -25,7 +37,11 @@ struct EditorLayout {
 inline constexpr int MinLayoutWidth = 4740;
 
 // `stripHeight` is the height of the mouse input strip while it is docked
-// under the toolbar and visible, else 0.
-EditorLayout layoutEditor(int clientWidth, int clientHeight, int panelWidth, int stripHeight);
+// under the toolbar and visible, else 0. The read-outs stand at their
+// designed places while their texts fit there; otherwise the counts are
+// packed against the right edge at their texts' widths and the amount box
+// gives up its empty width, so that no read-out covers or cuts another.
+EditorLayout layoutEditor(int clientWidth, int clientHeight, int panelWidth, int stripHeight,
+                          const ReadoutWidths& texts = {});
 
 } // namespace tallyra

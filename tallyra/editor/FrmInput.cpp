@@ -1,5 +1,7 @@
 #include "Twips.h"
 #include "FrmInput.h"
+#include "ProblemsDock.h"
+#include "ReadingHighlighter.h"
 
 #include "DateTimeCheck.h"
 #include "DateTimeLines.h"
@@ -14,6 +16,7 @@
 #include "InputToolPages.h"
 #include "KeywordListEdit.h"
 #include "KeywordPanel.h"
+#include "NameCompletionPopup.h"
 #include "PrintPages.h"
 #include "ReceiptEditor.h"
 #include "ReceiptTextFile.h"
@@ -36,6 +39,8 @@
 #include <QCursor>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTimer>
 #include <QScreen>
 #include <QPainter>
 #include <QPixmap>
@@ -98,6 +103,17 @@ void FrmInput::buildControls()
     m_base->setObjectName(QStringLiteral("Base"));
     m_base->setAutoFillBackground(true);
     setCentralWidget(m_base);
+    // A dock beside the text narrows the central frame without resizing the window.
+    m_base->installEventFilter(this);
+
+    m_problems = new ProblemsDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_problems);
+    m_problems->hide();
+    connect(m_problems, &ProblemsDock::lineChosen, this, &FrmInput::goToLine);
+    m_problemsTimer = new QTimer(this);
+    m_problemsTimer->setSingleShot(true);
+    m_problemsTimer->setInterval(400);
+    connect(m_problemsTimer, &QTimer::timeout, this, &FrmInput::refreshProblems);
 
     m_toolbar = new QFrame(m_base);
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -156,7 +172,9 @@ void FrmInput::buildControls()
     m_textbase->setAutoFillBackground(true);
     m_textbase->setBackgroundRole(QPalette::Mid);
     m_editor = new ReceiptEditor(m_textbase);
+    m_highlighter = new ReadingHighlighter(m_editor, m_state.settings);
     m_editor->installEventFilter(this);
+    new NameCompletionPopup(m_editor, m_state.settings); // the editor owns it
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FrmInput::onTextChanged);
     connect(m_editor, &QPlainTextEdit::selectionChanged, this, [this] {
         if (m_editor->textCursor().hasSelection())
@@ -214,10 +232,14 @@ void FrmInput::buildMenus()
     connect(add(edit, QStringLiteral("すべて選択"), QStringLiteral("mnuSelectAll")),
             &QAction::triggered, this, [this] {
                 m_editor->setFocus();
+                m_editor->finishLoading();
                 m_editor->selectAll();
             });
     connect(add(edit, QStringLiteral("切り取り"), QStringLiteral("mnuCut")), &QAction::triggered,
-            m_editor, &QPlainTextEdit::cut);
+            this, [this] {
+                m_editor->finishLoading();
+                m_editor->cut();
+            });
     connect(add(edit, QStringLiteral("コピー"), QStringLiteral("mnuCopy")), &QAction::triggered,
             m_editor, &QPlainTextEdit::copy);
     connect(add(edit, QStringLiteral("貼り付け"), QStringLiteral("mnuPaste")), &QAction::triggered,
@@ -231,7 +253,10 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, [this] { FindNext(); });
     edit->addSeparator();
     connect(add(edit, QStringLiteral("終端を表示(&E)"), QStringLiteral("mnuEnd")),
-            &QAction::triggered, this, [this] { m_editor->moveCursor(QTextCursor::End); });
+            &QAction::triggered, this, [this] {
+                m_editor->finishLoading();
+                m_editor->moveCursor(QTextCursor::End);
+            });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     connect(add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
@@ -245,6 +270,13 @@ void FrmInput::buildMenus()
     connect(
         add(tools, QStringLiteral("日付と時間のエラーチェック"), QStringLiteral("mnuErrorCheck")),
         &QAction::triggered, this, &FrmInput::checkDatesAndTimes);
+    connect(add(tools, QStringLiteral("問題の一覧"), QStringLiteral("mnuProblems")),
+            &QAction::triggered, this, &FrmInput::showProblems);
+    QAction* highlight = add(tools, QStringLiteral("行の色分け"), QStringLiteral("mnuHighlight"));
+    highlight->setCheckable(true);
+    highlight->setChecked(true);
+    connect(highlight, &QAction::toggled, this,
+            [this](bool on) { m_highlighter->setEnabled(on); });
     tools->addSeparator();
     m_stripMenuItem =
         add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"));
@@ -303,22 +335,33 @@ void FrmInput::buildKeywordList()
     m_keywordPanel->setKeywords(keywords, m_editor->font());
 }
 
+ReadoutWidths FrmInput::readoutWidths() const
+{
+    const auto textWidth = [](const QLabel* label) {
+        return pixelsToTwips(label->fontMetrics().horizontalAdvance(label->text()));
+    };
+    return {textWidth(m_yensiguma), textWidth(m_yenLabel), textWidth(m_gyoulabel),
+            textWidth(m_receiptlabel2)};
+}
+
+void FrmInput::setReadout(QLabel* readout, const QString& text)
+{
+    readout->setText(text);
+    applyLayout();
+}
+
 void FrmInput::applyLayout()
 {
     const EditorLayout l = layoutEditor(
         pixelsToTwips(m_base->width()), pixelsToTwips(m_base->height()),
-        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0);
+        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0,
+        readoutWidths());
     m_toolbar->setGeometry(twipsToPixels(l.toolbar));
     m_yensiguma->setGeometry(twipsToPixels(l.yensiguma));
-    m_yenLabel->setGeometry(twipsToPixels(l.yensiguma.right() + 30),
-                            twipsToPixels(l.yensiguma.top()), twipsToPixels(300),
-                            twipsToPixels(l.yensiguma.height()));
-    m_gyoulabel->setGeometry(twipsToPixels(l.gyoulabelLeft + 60), twipsToPixels(150),
-                             twipsToPixels(850), twipsToPixels(300));
-    m_receiptlabel1->setGeometry(twipsToPixels(l.receiptlabel1Left), twipsToPixels(150),
-                                 twipsToPixels(240), twipsToPixels(300));
-    m_receiptlabel2->setGeometry(twipsToPixels(l.receiptlabel2Left), twipsToPixels(150),
-                                 twipsToPixels(700), twipsToPixels(300));
+    m_yenLabel->setGeometry(twipsToPixels(l.yenLabel));
+    m_gyoulabel->setGeometry(twipsToPixels(l.gyoulabel));
+    m_receiptlabel1->setGeometry(twipsToPixels(l.receiptlabel1));
+    m_receiptlabel2->setGeometry(twipsToPixels(l.receiptlabel2));
     const QLine lines[] = {l.frameLeft, l.frameTop, l.frameRight, l.toolLineLeft, l.toolLineRight};
     for (std::size_t i = 0; i < m_frameLines.size(); ++i) {
         const QLine& line = lines[i];
@@ -404,6 +447,7 @@ void FrmInput::load(const QStringList& arguments)
     if (s.textfontvalue == 0)
         s.textfontvalue = 9.75;
     applyTextFont();
+    m_highlighter->settingsChanged(); // the comment marks and tax labels read
     m_usedFileItem->setText(s.usefile);
     applyLayout();
 
@@ -513,6 +557,7 @@ bool FrmInput::SaveTextFile()
     }
     m_modified = false;
     rememberUsedFile(path);
+    refreshProblems();
     return true;
 }
 
@@ -556,6 +601,7 @@ bool FrmInput::SaveTextFileAs()
     rememberUsedFile(path);
     m_modified = false;
     setCaptionToFilePart();
+    refreshProblems();
     const BackupResult backup = backUpTextFile(m_state.programFolder, path);
     if (!backup.ok)
         tell(QStringLiteral("ファイルエラー\r\n") + backup.failedFile + QStringLiteral("\r\n") +
@@ -627,19 +673,21 @@ void FrmInput::onTextChanged()
     m_modified = true;
     if (m_state.dataManagerOpen)
         setReloadEnabled(true);
-    m_gyoulabel->setText(QStringLiteral("Lines"));
-    m_receiptlabel2->clear();
+    setReadout(m_gyoulabel, QStringLiteral("Lines"));
+    setReadout(m_receiptlabel2, QString());
+    if (m_problems->isVisible())
+        m_problemsTimer->start();
 }
 
 void FrmInput::updateSelectedAmount()
 {
     const QString selection = m_editor->selectedEditorText();
     if (selection.isEmpty()) {
-        m_yensiguma->setText(QStringLiteral("0"));
+        setReadout(m_yensiguma, QStringLiteral("0"));
         return;
     }
     if (const std::optional<double> total = SelectedAmount(selection, m_state.settings))
-        m_yensiguma->setText(selectedAmountText(*total));
+        setReadout(m_yensiguma, selectedAmountText(*total));
 }
 
 void FrmInput::countReceipts()
@@ -647,7 +695,7 @@ void FrmInput::countReceipts()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ParseOutcome outcome = m_state.parseText(m_editor->editorText());
     QApplication::restoreOverrideCursor();
-    m_receiptlabel2->setText(receiptCountCaption(m_state.results.receiptCount));
+    setReadout(m_receiptlabel2, receiptCountCaption(m_state.results.receiptCount));
     if (!outcome.complete)
         tell(outcome.message);
 }
@@ -658,7 +706,8 @@ bool FrmInput::FindNext()
     if (search.isEmpty())
         return false;
     const qsizetype at =
-        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().selectionStart());
+        findNextIndex(m_editor->editorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                      search, m_editor->textCursor().selectionStart());
     if (at < 0) {
         m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
                           QStringLiteral("文字列が見当たりません。"),
@@ -706,7 +755,7 @@ bool FrmInput::selectDateLine(double year, double month, double day)
     if (line.isEmpty())
         return false;
     // The first place the line's text stands, which may be an earlier line of the same text.
-    const qsizetype at = m_editor->toPlainText().indexOf(line);
+    const qsizetype at = m_editor->toPlainText().indexOf(line); // whole: read just above
     QTextCursor c = m_editor->textCursor();
     c.setPosition(int(at));
     c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
@@ -730,6 +779,35 @@ void FrmInput::reloadData()
 {
     if (m_dataManager)
         m_dataManager->writeCommand(QStringLiteral("reload_click"));
+    refreshProblems();
+}
+
+void FrmInput::showProblems()
+{
+    const bool opening = m_problems->isHidden();
+    m_problems->show();
+    if (opening && !m_problems->isFloating())
+        resizeDocks({m_problems}, {width() / 2}, Qt::Horizontal);
+    m_problems->raise();
+    refreshProblems();
+}
+
+void FrmInput::refreshProblems()
+{
+    m_problemsTimer->stop();
+    if (m_problems->isVisible())
+        m_problems->showProblems(FindTextProblems(m_editor->editorText(), m_state.settings));
+}
+
+void FrmInput::goToLine(int line)
+{
+    const QTextBlock block = m_editor->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    QTextCursor c(block);
+    m_editor->setTextCursor(c);
+    m_editor->centerCursor();
+    m_editor->setFocus();
 }
 
 void FrmInput::openSettings()
@@ -738,6 +816,7 @@ void FrmInput::openSettings()
         return;
     applyFrameColour();
     applyTextFont();
+    m_highlighter->settingsChanged();
 }
 
 void FrmInput::OpenInputTool(const QString& page)
@@ -757,6 +836,7 @@ void FrmInput::OpenInputTool(const QString& page)
         context.names = page == u"店名" ? storeNames(rows) : itemNames(rows);
     }
     context.insert = [this](const QString& inserted) {
+        m_editor->finishLoading();
         QTextCursor c = m_editor->textCursor();
         c.setPosition(c.selectionStart());
         c.insertText(QString(inserted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -803,6 +883,7 @@ void FrmInput::checkDatesAndTimes()
     m_state.parseText(m_editor->editorText());
     const QString report = CheckDatesAndTimes(m_state.results.itemTable);
     QApplication::restoreOverrideCursor();
+    refreshProblems();
     tell(report);
 }
 
@@ -854,12 +935,16 @@ void FrmInput::printText()
 
 void FrmInput::insertKeyword(int index)
 {
-    if (index < m_keywordPanel->keywordCount())
+    if (index < m_keywordPanel->keywordCount()) {
+        m_editor->finishLoading();
         m_editor->insertPlainText(m_keywordPanel->insertionText(index));
+    }
 }
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_base && event->type() == QEvent::Resize && !isMinimized())
+        applyLayout();
     // Back in the text, the input tool closes and the strip's buttons are let go.
     if (watched == m_editor && event->type() == QEvent::FocusIn) {
         if (m_inputTool)
@@ -868,7 +953,7 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_gyoulabel)
-            m_gyoulabel->setText(lineCountCaption(m_editor->editorText()));
+            setReadout(m_gyoulabel, lineCountCaption(m_editor->editorText()));
         else if (watched == m_receiptlabel1)
             countReceipts();
     }

@@ -12,6 +12,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace tallyra {
 
@@ -20,6 +21,8 @@ class EditorDialogs;
 class ImageButton;
 class InputStrip;
 class KeywordPanel;
+class ProblemsDock;
+class ReadingHighlighter;
 class ReceiptEditor;
 struct TallyraState;
 
@@ -73,6 +76,9 @@ private:
     void buildMenus();
     void buildControls();
     void applyLayout();
+    ReadoutWidths readoutWidths() const;
+    // Sets a toolbar read-out and lays the row out again for its width.
+    void setReadout(QLabel* readout, const QString& text);
     void applySettings();
     void collectSettings();
     void buildKeywordList();
@@ -95,6 +101,9 @@ private:
     void openKeywordEditor();
     void openDataManager();
     void reloadData();
+    void showProblems();
+    void refreshProblems();
+    void goToLine(int line);
     void openFindDialog();
     void openSettings();
     void openHelp();
@@ -127,6 +136,9 @@ private:
     QWidget* m_help = nullptr;
     QWidget* m_formatCard = nullptr;
 
+    ProblemsDock* m_problems = nullptr;
+    ReadingHighlighter* m_highlighter = nullptr;
+    QTimer* m_problemsTimer = nullptr; // a refresh once typing stops
     QAction* m_reloadAction = nullptr;
     QAction* m_slashMenuItem = nullptr;
     QAction* m_usedFileItem = nullptr;

@@ -11,8 +11,14 @@ class ReceiptEditor : public QPlainTextEdit {
 public:
     explicit ReceiptEditor(QWidget* parent = nullptr);
 
+    // The whole text, also while a long one is still coming in.
     QString editorText() const;
+    // A long text shows its first lines at once and takes in the rest between
+    // events, a piece at a time; anything that reads or changes the text
+    // first takes in what is left (finishLoading).
     void setEditorText(const QString& crlfText);
+    void finishLoading() const;
+    bool isLoading() const { return !m_pending.isEmpty(); }
 
     // The selection with CR LF line ends.
     QString selectedEditorText() const;
@@ -24,6 +30,9 @@ Q_SIGNALS:
     void functionKeyPressed(int index); // 0 for F1 ... 11 for F12
     void filesDropped(const QStringList& paths);
     void mouseReleased();
+    // A key or an input method's commit changed the text; `inserted` when it
+    // typed characters in rather than only taking some out.
+    void textTyped(bool inserted);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,7 +44,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void typeKey(QKeyEvent* event);
+    // Appends the next piece of a text coming in; returns false when done.
+    bool loadNextPiece();
+    void scheduleNextPiece();
+
+    // The rest of a long text still to come: m_pending from m_pendingAt on.
+    QString m_pending;
+    qsizetype m_pendingAt = 0;
+
     bool m_composing = false;
+    bool m_edited = false; // the text changed since the key or commit being handled began
 };
 
 // A Japanese keyboard layout gives U+00A5 for the yen key; the code page

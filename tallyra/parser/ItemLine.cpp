@@ -28,22 +28,6 @@ bool containsLabel(QStringView line, const QString& label)
     return label.isEmpty() || line.contains(label);
 }
 
-// Where the quantity sign after the yen sign stands: the first "*", else the
-// first "＊", else the first "×"; -1 when there is none.
-qsizetype quantitySign(QStringView line, const LineMarks& marks, qsizetype y)
-{
-    for (const auto& [firstInLine, sign] :
-         {std::pair{marks.star, QChar(u'*')}, std::pair{marks.wideStar, QChar(u'＊')},
-          std::pair{marks.times, QChar(u'×')}}) {
-        if (firstInLine < 0)
-            continue;
-        const qsizetype i = firstInLine >= y ? firstInLine : line.indexOf(sign, y);
-        if (i >= 0)
-            return i;
-    }
-    return -1;
-}
-
 // Appends the plain decimal text of a date or time part.
 void appendNumber(QVarLengthArray<char16_t, 48>& out, double v)
 {
@@ -89,6 +73,22 @@ inline int joinedTextId(ParseState::IdCache& cache, StringPool& pool,
 }
 
 } // namespace
+
+// Where the quantity sign after the yen sign stands: the first "*", else the
+// first "＊", else the first "×"; -1 when there is none.
+qsizetype QuantitySignIndex(QStringView line, const LineMarks& marks, qsizetype y)
+{
+    for (const auto& [firstInLine, sign] :
+         {std::pair{marks.star, QChar(u'*')}, std::pair{marks.wideStar, QChar(u'＊')},
+          std::pair{marks.times, QChar(u'×')}}) {
+        if (firstInLine < 0)
+            continue;
+        const qsizetype i = firstInLine >= y ? firstInLine : line.indexOf(sign, y);
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
 
 double ReadAmount(ParseState& st, QStringView text, qsizetype signIndex)
 {
@@ -184,7 +184,7 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& m
         st.category = QStringView();
     }
 
-    const qsizetype qty = quantitySign(line, marks, y);
+    const qsizetype qty = QuantitySignIndex(line, marks, y);
     if (qty >= 0)
         st.quantity = ReadAmount(st, line, qty);
 

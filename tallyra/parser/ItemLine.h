@@ -26,6 +26,10 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& m
 // st.amountEnd to the index of that character. Nothing collected gives 0.
 double ReadAmount(ParseState& st, QStringView text, qsizetype signIndex);
 
+// Where the quantity sign after the yen sign at `y` stands: the first "*",
+// else the first "＊", else the first "×"; -1 when there is none.
+qsizetype QuantitySignIndex(QStringView line, const LineMarks& marks, qsizetype y);
+
 // The most rows one line, and one parse, may add. Far beyond any real
 // receipt; past them a typo such as "*1000000000" would exhaust memory.
 inline constexpr double MaxRowsPerLine = 100000;

@@ -4,6 +4,8 @@
 #include "ItemLine.h"
 #include "TextRules.h"
 
+#include <algorithm>
+
 namespace tallyra {
 namespace {
 
@@ -132,13 +134,40 @@ void ResetParseResults(ParseState& st, ParseResults& results)
     st.lineKind = LineKind::None;
 }
 
-void StripComments(ParseState& st, const Settings& settings)
+void TextOrigin::cut(qsizetype begin, qsizetype end)
+{
+    if (end <= begin)
+        return;
+    const qsizetype typedBegin = typedIndex(begin);
+    const qsizetype typedEnd = typedIndex(end - 1) + 1;
+    // Earlier cuts inside the new one are part of it now.
+    auto first = std::lower_bound(m_cuts.begin(), m_cuts.end(), std::pair{typedBegin, qsizetype(0)});
+    auto last = first;
+    while (last != m_cuts.end() && last->first < typedEnd)
+        ++last;
+    first = m_cuts.erase(first, last);
+    m_cuts.insert(first, {typedBegin, typedEnd - typedBegin});
+}
+
+qsizetype TextOrigin::typedIndex(qsizetype i) const
+{
+    for (const auto& [start, length] : m_cuts) {
+        if (start > i)
+            break;
+        i += length;
+    }
+    return i;
+}
+
+void StripComments(ParseState& st, const Settings& settings, TextOrigin* origin)
 {
     const QString& open = settings.commentA;
     const QString& close = settings.commentB;
     if (open.isEmpty() || close.isEmpty())
         return;
 
+    if (origin)
+        origin->cut(0, st.pos);
     const QString in = st.text.mid(st.pos);
     JoinedText t{in, QString(), 0};
     t.out.reserve(in.size());
@@ -150,6 +179,8 @@ void StripComments(ParseState& st, const Settings& settings)
         const qsizetype closeAt = t.indexOf(close, begin);
         if (closeAt < 0)
             break;
+        if (origin)
+            origin->cut(begin, closeAt + close.size());
         t.remove(begin, closeAt + close.size());
         // The text now joined at `begin` may spell a new opening mark across the cut.
         from = std::max<qsizetype>(0, begin - (open.size() - 1));
@@ -158,7 +189,7 @@ void StripComments(ParseState& st, const Settings& settings)
     st.pos = 0;
 }
 
-void RemoveCarryOver(ParseState& st)
+std::pair<qsizetype, qsizetype> RemoveCarryOver(ParseState& st)
 {
     static const QString word = QStringLiteral("繰り越し");
     for (qsizetype at = st.text.indexOf(word, st.pos); at >= 0;) {
@@ -169,11 +200,12 @@ void RemoveCarryOver(ParseState& st)
             QStringView(st.text).mid(at + word.size(), lineEnd - at - word.size());
         if (rest.contains(u'\\') || rest.contains(u'￥')) {
             st.text.remove(lineStart, lineEnd - lineStart);
-            return;
+            return {lineStart, lineEnd};
         }
         // No yen sign after the first "繰り越し" of a line means none after a later one.
         at = st.text.indexOf(word, lineEnd);
     }
+    return {};
 }
 
 void CheckStoreLine(ParseState& st, QStringView line)
@@ -197,8 +229,8 @@ namespace {
 
 // Walks the remaining text line by line the way the reader does: the first
 // non-empty line after an empty one (and the first of the text) opens a
-// receipt candidate, decided by its look-ahead. `readLine` reads each line
-// after that and returns false to stop the walk there.
+// receipt candidate, decided by its look-ahead. `readLine(line, empty,
+// candidate)` reads each line after that and returns false to stop the walk there.
 template <typename ReadLine> void walkLines(ParseState& st, ReadLine readLine)
 {
     // The text is read by index and every line moves the position forward,
@@ -211,12 +243,13 @@ template <typename ReadLine> void walkLines(ParseState& st, ReadLine readLine)
         if (empty)
             atBlockStart = true;
         st.lineKind = LineKind::None;
-        if (atBlockStart && !empty) {
+        const bool candidate = atBlockStart && !empty;
+        if (candidate) {
             CheckStoreLine(st, line);
             atBlockStart = false;
             decideStoreCandidate(st);
         }
-        const bool goOn = readLine(line);
+        const bool goOn = readLine(line, empty, candidate);
         st.pos = end;
         if (!goOn)
             return;
@@ -225,20 +258,28 @@ template <typename ReadLine> void walkLines(ParseState& st, ReadLine readLine)
 
 } // namespace
 
-ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings)
+ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& settings,
+                       LineObserver* observer)
 {
     // Receipts average a row for every twenty characters or so; room for
     // them up front spares copying the table as it grows.
     results.itemTable.reserve((st.text.size() - st.pos) / 16);
     results.receiptCount = 0;
     ParseOutcome outcome;
-    walkLines(st, [&](QStringView line) {
+    walkLines(st, [&](QStringView line, bool empty, bool candidate) {
         st.quantity = 0;
         st.taxMark = TaxMark::None;
         const LineMarks marks = LineMarks::of(line);
         ReadDateLine(st, line, marks);
         ReadTimeLine(st, line, marks);
+        const ItemTable& table = results.itemTable;
+        const int rowsBefore = table.rowCount();
+        const double lastAmountBefore =
+            observer && rowsBefore > 0 ? table.amount(rowsBefore - 1) : 0;
         const ItemLineResult item = ReadItemLine(st, line, marks, results.itemTable, settings);
+        if (observer)
+            observer->lineRead(st, table,
+                               {st.pos, line, marks, empty, candidate, rowsBefore, lastAmountBefore});
         if (item != ItemLineResult::Ok && !settings.errorthrow) {
             outcome.complete = false;
             outcome.message = failureMessage(item, line);
@@ -256,7 +297,7 @@ QString FindDateLine(const QString& text, double year, double month, double day)
     ParseState st;
     st.text = text;
     QString found;
-    walkLines(st, [&](QStringView line) {
+    walkLines(st, [&](QStringView line, bool, bool) {
         ReadDateLine(st, line);
         if (st.lineKind == LineKind::Date && st.year && st.month && st.day && *st.year >= year &&
             *st.month >= month && *st.day >= day) {

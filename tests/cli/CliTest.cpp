@@ -110,6 +110,29 @@ TEST_F(CliTest, CheckPrintsTheDateAndTimeReport)
     EXPECT_EQ(runCli({QStringLiteral("check"), textFile("メモ\n")}).exitCode, 0);
 }
 
+TEST_F(CliTest, ProblemsListsEachOnItsLineLikeALinter)
+{
+    const QString input = textFile("値引き -\\10\n\nA\n2000/3/14\n15:00\nx \\\ny \\1\n\n"
+                                   "B\n2000/3/14\n10:00\nz \\1\n");
+    const CliRun r = runCli({QStringLiteral("problems"), input});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(QString::fromUtf8(r.out),
+              input + QStringLiteral(":1: 割引の前に明細がありません\n") + input +
+                  QStringLiteral(":6: 金額がありません（￥記号の後に数字がありません）\n") + input +
+                  QStringLiteral(":9: 順序エラー: 時間 10:0 が同じ日付の前のレシートの時間 "
+                                 "15:0 より前です\n"));
+
+    const CliRun clean = runCli({QStringLiteral("problems"), textFile("A\n2000/3/14\n15:00\nx \\1\n")});
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_TRUE(clean.out.isEmpty());
+    // A text without item rows is listed like any other.
+    const CliRun noRows =
+        runCli({QStringLiteral("problems"), textFile("A\n2000/1/1\n10:00\nメモ \\\n")});
+    EXPECT_EQ(noRows.exitCode, 4);
+    EXPECT_TRUE(QString::fromUtf8(noRows.out).endsWith(QStringLiteral(":4: 金額がありません（￥記号の後に数字がありません）\n")));
+    EXPECT_EQ(runCli({QStringLiteral("problems"), path("missing.txt")}).exitCode, 1);
+}
+
 TEST_F(CliTest, NoItemRowsWritesNothing)
 {
     const QString input = textFile("八百屋\n2000/1/1\n10:10\nメモ\n");

@@ -162,6 +162,28 @@ TEST_F(FrmDataManagerTest, TabsShowTheirPagesAndTheFilterButtonOnlyOnTheList)
     EXPECT_TRUE(filter->isVisible());
 }
 
+TEST_F(FrmDataManagerTest, TabsStayReachableAndTheListTotalWholeAtAnyWidth)
+{
+    FrmDataManager& window = openWindow();
+    window.show();
+    auto* tabs = find<QTabBar>("TabStripmain");
+    auto* sum = find<QLineEdit>("SumPrice");
+    for (const int width : {420, 560, 900}) {
+        SCOPED_TRACE(width);
+        tabs->setCurrentIndex(0);
+        window.resize(width, 400);
+        QApplication::processEvents();
+        EXPECT_GE(sum->width(), sum->fontMetrics().horizontalAdvance(sum->text()));
+        EXPECT_GE(find<QWidget>("Base")->y(), sum->geometry().bottom());
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QPoint centre = tabs->mapTo(&window, tabs->tabRect(i).center());
+            EXPECT_EQ(window.childAt(centre), tabs) << "tab " << i << " is covered";
+        }
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        EXPECT_TRUE(find<QWidget>("SyuukeiBase")->isVisible());
+    }
+}
+
 TEST_F(FrmDataManagerTest, NameCheckScrollsWhenThePageIsTallerThanThePanel)
 {
     FrmDataManager& window = openWindow();

@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QDockWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -480,10 +483,54 @@ TEST_F(FrmInputTest, NarrowWindowKeepsTheCountsInPlace)
 {
     window().load({});
     window().show();
+    auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
+    window().resize(qRound(MinLayoutWidth / 15.0), 300);
+    QApplication::processEvents();
+    const int atMinimumWidth = lines->x();
     window().resize(250, 300); // narrower than 4740 twips
     QApplication::processEvents();
+    EXPECT_EQ(lines->x(), atMinimumWidth);
+}
+
+// Ten thousand receipts of 1,234,567 yen: the largest texts the three
+// read-outs meet in practice, at the designed window size and wider.
+TEST_F(FrmInputTest, ReadoutsNeitherOverlapNorCutTheirTexts)
+{
+    window().load({});
+    window().show();
+    QString text;
+    for (int i = 0; i < 10000; ++i)
+        text += QStringLiteral("八百屋\r\n2000/1/1\r\n10:10\r\nすいか /食品 \\1234567\r\n\r\n");
+    window().editor()->setEditorText(text);
     auto* lines = window().findChild<QLabel*>(QStringLiteral("gyoulabel"));
-    EXPECT_EQ(lines->x(), qRound((MinLayoutWidth - 2265 + 60) / 15.0));
+    auto* receiptPicture = window().findChild<QLabel*>(QStringLiteral("receiptlabel1"));
+    auto* receipts = window().findChild<QLabel*>(QStringLiteral("Receiptlabel2"));
+    auto* amount = window().findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    QTest::mouseClick(lines, Qt::LeftButton);
+    QTest::mouseClick(receiptPicture, Qt::LeftButton);
+    window().editor()->selectAll();
+    ASSERT_EQ(lines->text(), QStringLiteral("Lines 50001"));
+    ASSERT_EQ(receipts->text(), QStringLiteral("× 10000"));
+    ASSERT_EQ(amount->text(), QStringLiteral("12,345,670,000"));
+
+    for (const int width : {386, 500, 900}) {
+        window().resize(width, 300);
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << "window width " << width);
+        const QList<QLabel*> readouts = window().centralWidget()->findChildren<QLabel*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        for (const QLabel* a : readouts) {
+            if (!a->isVisible() || a->text().isEmpty())
+                continue;
+            EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text()))
+                << a->objectName().toStdString() << " cut";
+            EXPECT_LE(a->geometry().right(), window().centralWidget()->width());
+            for (const QLabel* b : readouts)
+                if (a != b && b->isVisible())
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->text().toStdString() << " over " << b->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
@@ -766,6 +813,134 @@ TEST_F(FrmInputTest, StripButtonOpensTheToolWhichInsertsAtTheCaret)
     emit stores->itemDoubleClicked(stores->item(0));
     EXPECT_TRUE(window().editor()->editorText().endsWith(QStringLiteral("\r\n\r\n八百屋\r\n")));
     EXPECT_FALSE(storeButton->isChecked());
+}
+
+// Five different mistakes are listed at once, each landing on its line.
+TEST_F(FrmInputTest, ProblemsListShowsEveryMistakeAndJumpsToItsLine)
+{
+    window().load({});
+    window().show();
+    window().editor()->setEditorText(QStringLiteral(
+        "値引き -\\10\r\n\r\n八百屋\r\n2003/5/11\r\n9:05\r\nトマト \\100\r\nきゅうり \\\r\n\r\n"
+        "魚屋\r\n2003/5/10\r\n25:10\r\n鯵 \\98\r\n\r\n肉屋\r\n2003/2/30\r\n10:00\r\n豚 \\300"));
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    window().findChild<QAction*>(QStringLiteral("mnuProblems"))->trigger();
+    auto* dock = window().findChild<QDockWidget*>(QStringLiteral("ProblemsDock"));
+    auto* list = window().findChild<QListWidget*>(QStringLiteral("ProblemsList"));
+    ASSERT_TRUE(dock->isVisible());
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text().section(u'行', 0, 0);
+    EXPECT_EQ(shown, QStringList({"1", "7", "9", "11", "15"}));
+
+    // A click puts the caret on the line.
+    const QRect fourth = list->visualItemRect(list->item(3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fourth.center());
+    EXPECT_EQ(window().editor()->textCursor().blockNumber(), 10);
+    // Enter on an entry does the same.
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window().editor()->textCursor().blockNumber(), 6);
+    EXPECT_TRUE(window().editor()->hasFocus());
+
+    // Mended while typing: the list follows once typing stops.
+    QTextCursor c = window().editor()->textCursor();
+    c.movePosition(QTextCursor::EndOfBlock);
+    window().editor()->setTextCursor(c);
+    QTest::keyClicks(window().editor(), QStringLiteral("120"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 4; }, 3000));
+}
+
+// Each line is coloured for what the reader takes it for, as it is typed;
+// the menu item turns it off and on.
+TEST_F(FrmInputTest, LinesAreColouredForWhatTheyAreRead)
+{
+    window().load({});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    editor->setEditorText(QStringLiteral("八百屋\r\n2003/5/11\r\n9:05\r\nきゅうり /食品 \\100"));
+    QApplication::processEvents();
+    const auto colourAt = [&](int line, int column) -> QColor {
+        const QTextBlock block = editor->document()->findBlockByNumber(line);
+        for (const QTextLayout::FormatRange& r : block.layout()->formats())
+            if (column >= r.start && column < r.start + r.length &&
+                r.format.hasProperty(QTextFormat::ForegroundBrush))
+                return r.format.foreground().color();
+        return {};
+    };
+    const QColor store = colourAt(0, 0), date = colourAt(1, 0), category = colourAt(3, 6),
+                 amount = colourAt(3, 9);
+    EXPECT_TRUE(store.isValid());
+    EXPECT_NE(store, date);
+    EXPECT_NE(category, amount);
+    EXPECT_FALSE(colourAt(3, 0).isValid()); // the item's name in the text colour
+
+    // Typed at the end: a new block's first line reads as a store line (the
+    // last block of a text needs no date), its second as an item.
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    editor->setTextCursor(end);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("Fish"));
+    QTest::keyClick(editor, Qt::Key_Escape); // no completion taken
+    QApplication::processEvents();
+    EXPECT_EQ(colourAt(5, 0), store);
+    // A line under it that is no date makes it a store line no more.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("memo"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("Meat"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_NE(colourAt(5, 0), store);
+    EXPECT_EQ(editor->editorText().count(QStringLiteral("\r\n")), 8); // the text is untouched
+
+    window().findChild<QAction*>(QStringLiteral("mnuHighlight"))->trigger();
+    EXPECT_FALSE(colourAt(0, 0).isValid());
+    window().findChild<QAction*>(QStringLiteral("mnuHighlight"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(colourAt(0, 0), store);
+}
+
+// A long text shows its first lines at once and comes in whole: by itself
+// between events, or at once when anything reads or types into it.
+TEST_F(FrmInputTest, ALongTextShowsAtOnceAndComesInWhole)
+{
+    QStringList receipts;
+    for (int i = 0; i < 6000; ++i)
+        receipts << QStringLiteral("八百屋\r\n2000/1/1\r\n10:00\r\nきゅうり \\1");
+    const QString text = receipts.join(QStringLiteral("\r\n\r\n"));
+    const QString file = path("long.txt");
+    writeBytes(file, text::encodeCp932(text).bytes);
+
+    window().load({file});
+    window().show();
+    ReceiptEditor* editor = window().editor();
+    ASSERT_TRUE(editor->isLoading());
+    EXPECT_LT(editor->blockCount(), 29999);
+    // Typed at the start of the whole text; the text as read is no edit to undo.
+    QTest::keyClick(editor, Qt::Key_X);
+    EXPECT_FALSE(editor->isLoading());
+    EXPECT_EQ(editor->editorText(), QStringLiteral("x") + text);
+    EXPECT_TRUE(window().isModified());
+    editor->undo();
+    EXPECT_EQ(editor->editorText(), text);
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+
+    window().load({file});
+    ASSERT_TRUE(editor->isLoading());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isLoading(); }, 10000));
+    EXPECT_EQ(editor->blockCount(), 29999);
+    EXPECT_FALSE(window().isModified());
+    EXPECT_FALSE(editor->document()->isUndoAvailable());
+    // Read while coming in: the whole text.
+    window().load({file});
+    EXPECT_EQ(editor->editorText(), text);
 }
 
 } // namespace

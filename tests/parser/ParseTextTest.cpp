@@ -175,7 +175,7 @@ QString stripNaively(QString text, const QString& open, const QString& close)
     return text;
 }
 
-TEST(ParseText, CommentStrippingMatchesRepeatedRemovalFromTheStart)
+TEST(ParseText, CommentStrippingMatchesRepeatedRemovalFromTheStartAndKeepsTheOrigin)
 {
     // Marks of several characters can form anew where a comment was cut out
     // ("x/" + "/*c*/" + "*d*/e" becomes "x/*d*/e", then "xe").
@@ -196,9 +196,18 @@ TEST(ParseText, CommentStrippingMatchesRepeatedRemovalFromTheStart)
                 text += alphabet[rng.bounded(int(alphabet.size()))];
             ParseState st;
             st.text = text;
-            StripComments(st, settings);
+            TextOrigin origin;
+            StripComments(st, settings, &origin);
             ASSERT_EQ(s(st.text), s(stripNaively(text, settings.commentA, settings.commentB)))
                 << "text: " << s(text) << " marks: " << s(settings.commentA);
+            // Every kept character is traced back to where it was typed.
+            qsizetype previous = -1;
+            for (qsizetype i = 0; i < st.text.size(); ++i) {
+                const qsizetype typed = origin.typedIndex(i);
+                ASSERT_GT(typed, previous) << "text: " << s(text) << " at " << i;
+                ASSERT_EQ(text[typed], st.text[i]) << "text: " << s(text) << " at " << i;
+                previous = typed;
+            }
         }
     }
     ParseState st;

@@ -100,6 +100,17 @@ TEST(Cp932, UnmappableCharacterFailsWithItsLine)
     }
 }
 
+// The quick test for "can this be saved": a yes must never be wrong.
+TEST(Cp932, CodePageCharactersAreKnownWithoutConverting)
+{
+    for (const char16_t c : {u'a', u'\\', u'~', u'あ', u'ｱ', u'￥', u'①', u'\u00A5', u'\u301C'}) {
+        EXPECT_TRUE(text::isCp932Character(c)) << int(c);
+        EXPECT_TRUE(text::encodeCp932(QString(QChar(c))).ok) << int(c);
+    }
+    for (const char16_t c : {u'é', u'\u20AC', char16_t(0xD83D), u'\uFFFF'})
+        EXPECT_FALSE(text::isCp932Character(c)) << int(c);
+}
+
 TEST(Cp932, InvalidBytesFailTheWholeDecodeWithTheirLine)
 {
     struct Case {

@@ -1,6 +1,5 @@
 #include "DateTimeCheck.h"
 #include "ParseText.h"
-#include "TextSearch.h"
 
 #include "PrintQt.h"
 #include "ReceiptLines.h"
@@ -59,27 +58,33 @@ TEST(DateTimeCheck, ReportsMissingAndOutOfOrderDatesAndTimes)
         EXPECT_EQ(reportOf(c.text), QString::fromUtf16(c.report)) << c.what;
 }
 
-TEST(TextSearch, FindNextStartsAfterTheCaret)
+// The check compares only dates and times that read as a calendar date and a
+// clock time; whatever else the parser may put in a row is left out.
+TEST(DateTimeCheck, ComparesOnlyCalendarDatesAndClockTimes)
 {
-    EXPECT_EQ(findNextIndex(u"abcabc", u"abc", 0), 3);
-    EXPECT_EQ(findNextIndex(u"abc", u"abc", 0), -1); // only at the caret itself
-    EXPECT_EQ(findNextIndex(u"abcabc", u"abc", 3), -1);
-    EXPECT_EQ(findNextIndex(u"abc", u"", 0), -1);
-    EXPECT_EQ(findNextIndex(u"", u"a", 0), -1);
-}
-
-TEST(TextSearch, FindDateLineComparesYearMonthAndDayOneByOne)
-{
-    const QString text = receiptLines({u"A", u"2003/2/10", u"10:00", u"", u"B", u"2003/3/1",
-                                       u"10:00", u"", u"C", u"２００３／３／２０", u"10:00", u"",
-                                       u"D", u"2003/4/2", u"11:00", u"", u"E", u"2003/5/9"});
-    EXPECT_EQ(FindDateLine(text, 2003, 2, 15), QStringLiteral("２００３／３／２０"));
-    EXPECT_EQ(FindDateLine(text, 2003, 2, 1), QStringLiteral("2003/2/10"));
-    EXPECT_EQ(FindDateLine(text, 2003, 4, 1), QStringLiteral("2003/4/2"));
-    EXPECT_EQ(FindDateLine(text, 2004, 1, 1), QString());
-    // A last receipt without a time line leaves its store line read as a date
-    // line by the look-ahead, and that line is the one found.
-    EXPECT_EQ(FindDateLine(text, 2003, 5, 1), QStringLiteral("E"));
+    const auto orderFaults = [](std::initializer_list<const char16_t*> lines) {
+        ParseState st;
+        ParseResults results;
+        ParseReceiptText(receiptLines(lines), Settings{}, st, results);
+        int n = 0;
+        for (const DateTimeFinding& f : FindDateTimeFaults(results.itemTable))
+            n += f.fault == DateTimeFault::DateOrder || f.fault == DateTimeFault::TimeOrder;
+        return n;
+    };
+    // 2000/2/30 is no day: the order of the two receipts is not judged.
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/30",
+                           u"10:05", u"y \\1"}),
+              0);
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/29",
+                           u"10:05", u"y \\1"}),
+              1);
+    // Two-digit years are read as this century's, so they compare.
+    EXPECT_EQ(orderFaults({u"A", u"03/3/1", u"10:00", u"x \\1", u"", u"B", u"03/2/28",
+                           u"10:05", u"y \\1"}),
+              1);
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:59", u"x \\1", u"", u"B", u"2000/3/1",
+                           u"10:07", u"y \\1"}),
+              1);
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// The editor on a large text (20,000 receipts over two years, about 2 MB):
+// start-up until the window has painted once with the text in it, and the
+// selected-amount read-out after selecting the whole text.
+
+#include "CorpusGenerator.h"
+#include "EditorDialogs.h"
+#include "FrmInput.h"
+#include "LineReadingCache.h"
+#include "ReceiptEditor.h"
+#include "ReceiptTextFile.h"
+#include "TallyraState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct LargeText {
+    QTemporaryDir dir;
+    QString path;
+    LargeText()
+    {
+        path = QDir(dir.path()).filePath(QStringLiteral("receipts.txt"));
+        tallyra::writeReceiptText(path, bench::generateReceiptText(20000, 1, 2));
+    }
+};
+
+const LargeText& largeText()
+{
+    static const LargeText text;
+    return text;
+}
+
+// The editor window as main() makes it, in a program folder of its own,
+// shown with the large text: what main() does before the event loop.
+struct EditorWindow {
+    QTemporaryDir programFolder;
+    tallyra::TallyraState app;
+    tallyra::EditorDialogs dialogs;
+    std::unique_ptr<tallyra::FrmInput> window;
+
+    EditorWindow()
+    {
+        app.programFolder = programFolder.path();
+        window = std::make_unique<tallyra::FrmInput>(app, dialogs);
+        window->load({largeText().path});
+        window->show();
+        window->editor()->setFocus();
+    }
+    tallyra::ReceiptEditor* editor() const { return window->editor(); }
+};
+
+// Start-up until the first paint: the window with the text's first lines.
+// Range 1 goes on until the whole text is in, taken in between events.
+void BM_EditorStartUp(benchmark::State& state)
+{
+    largeText();
+    for (auto _ : state) {
+        EditorWindow w;
+        do
+            QApplication::processEvents();
+        while (state.range(0) == 1 && w.editor()->isLoading());
+        benchmark::DoNotOptimize(w.editor()->blockCount());
+        state.PauseTiming();
+        w.window->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorStartUp)->ArgName("wholeText")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// An editor window whose whole text is in.
+struct LoadedEditorWindow : EditorWindow {
+    LoadedEditorWindow()
+    {
+        editor()->finishLoading();
+        QApplication::processEvents();
+    }
+};
+
+// "すべて選択" and the read-out it updates.
+void BM_SelectAllAmount(benchmark::State& state)
+{
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
+    auto* amount = window.findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    for (auto _ : state) {
+        window.editor()->selectAll();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(amount->text());
+        state.PauseTiming();
+        window.editor()->moveCursor(QTextCursor::Start);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(amount->text().toStdString());
+}
+BENCHMARK(BM_SelectAllAmount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Name completion on the same text: the list opening at a key once the names
+// are read (0: a store name, 1: a category after the slash, 2: an item
+// name), and reading the names, which happens when typing pauses after a
+// change, or at once for a list needed before the first pause.
+
+#include "NameCompletion.h"
+#include "Settings.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace {
+
+void pressKey(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void BM_NameCompletionOpens(benchmark::State& state)
+{
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
+    tallyra::ReceiptEditor* editor = window.editor();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    const struct {
+        const char16_t* line;
+        QChar key;
+    } places[] = {{u"\n\n", u'ス'}, {u"\nにんじん ", u'/'}, {u"\n", u'き'}};
+    const auto& place = places[state.range(0)];
+    editor->insertPlainText(QString::fromUtf16(place.line));
+    auto* popup = window.findChild<QListWidget*>(QStringLiteral("NameCompletion"));
+    const auto takeBack = [&] {
+        pressKey(editor, Qt::Key_Escape);
+        pressKey(editor, Qt::Key_Backspace);
+        QApplication::processEvents();
+    };
+    pressKey(editor, Qt::Key_unknown, place.key); // the first use reads the names
+    takeBack();
+    for (auto _ : state) {
+        pressKey(editor, Qt::Key_unknown, place.key);
+        QApplication::processEvents();
+        if (!popup->isVisible()) {
+            state.SkipWithError("no names offered");
+            break;
+        }
+        state.PauseTiming();
+        takeBack();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(popup->count()) + " names");
+}
+BENCHMARK(BM_NameCompletionOpens)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_NameCompletionReadsNames(benchmark::State& state)
+{
+    const QString text = bench::generateReceiptText(20000, 1, 2);
+    const tallyra::Settings settings;
+    for (auto _ : state) {
+        const tallyra::NameCompletion names = tallyra::NameCompletion::fromText(text, settings);
+        benchmark::DoNotOptimize(names.lastCategory(QStringLiteral("きゅうり")));
+    }
+}
+BENCHMARK(BM_NameCompletionReadsNames)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the middle of the large text with the lines coloured: the
+// editor's own work, the colouring's re-reading of the receipt and the
+// read-outs, until the event loop is idle again. Range 0 types a character,
+// 1 a line break (every later line moves down one).
+void BM_KeystrokeWithColouring(benchmark::State& state)
+{
+    LoadedEditorWindow w;
+    tallyra::FrmInput& window = *w.window;
+    tallyra::ReceiptEditor* editor = window.editor();
+    editor->setFocus();
+    QTextCursor middle(editor->document()->findBlockByNumber(editor->blockCount() / 2));
+    middle.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(middle);
+    editor->centerCursor();
+    QApplication::processEvents();
+    const bool lineBreak = state.range(0) == 1;
+    for (auto _ : state) {
+        if (lineBreak)
+            pressKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            pressKey(editor, Qt::Key_unknown, QStringLiteral("x"));
+        QApplication::processEvents();
+        state.PauseTiming();
+        pressKey(editor, Qt::Key_Escape);
+        pressKey(editor, Qt::Key_Backspace);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KeystrokeWithColouring)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The colouring's part of a keystroke alone: re-reading the receipt around
+// a changed line of the large text.
+void BM_RereadReceiptAfterAChange(benchmark::State& state)
+{
+    const QStringList lines = bench::generateReceiptText(20000, 1, 2).split(QStringLiteral("\r\n"));
+    const tallyra::Settings settings;
+    tallyra::LineReadingCache cache({[&] { return int(lines.size()); },
+                                     [&](int i) { return lines.at(i); }},
+                                    settings);
+    const int middle = int(lines.size()) / 2;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache.linesChanged(middle, 1, 1));
+}
+BENCHMARK(BM_RereadReceiptAfterAChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace

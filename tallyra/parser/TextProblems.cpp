@@ -1,0 +1,103 @@
+#include "TextProblems.h"
+
+#include "Cp932.h"
+#include "DateTimeCheck.h"
+#include "TextRules.h"
+
+#include <algorithm>
+
+namespace tallyra {
+namespace {
+
+QString number(const std::optional<double>& v)
+{
+    return v ? text::plainNumber(*v) : QStringLiteral("?");
+}
+
+QString lineFaultMessage(const LineFaultEntry& f)
+{
+    switch (f.fault) {
+    case LineFault::NoAmount: return QStringLiteral("金額がありません（￥記号の後に数字がありません）");
+    case LineFault::DiscountWithoutItem: return QStringLiteral("割引の前に明細がありません");
+    case LineFault::DiscountTooLarge:
+        return QStringLiteral("割引が前の明細の金額より大きいため、割引されません");
+    case LineFault::NotCalendarDate:
+        return QStringLiteral("暦にない日付です: ") + number(f.a) + u'/' + number(f.b) + u'/' +
+               number(f.c);
+    case LineFault::NotClockTime:
+        return QStringLiteral("時計にない時間です: ") + number(f.a) + u':' + number(f.b);
+    }
+    return {};
+}
+
+QString dateTimeMessage(const DateTimeFinding& f, const ItemTable& table)
+{
+    const bool first = f.previous == u"0";
+    switch (f.fault) {
+    case DateTimeFault::NoDate:
+        return QStringLiteral("日付エラー: このレシートの日付の行が読み取れません") +
+               (first ? QString() : QStringLiteral("（前のレシートの日付 ") + f.previous + u'）');
+    case DateTimeFault::NoTime:
+        return QStringLiteral("時間エラー: このレシートの時間の行が読み取れません") +
+               (first ? QString() : QStringLiteral("（前のレシートの時間 ") + f.previous + u'）');
+    case DateTimeFault::DateOrder:
+        return QStringLiteral("順序エラー: 日付 ") + table.date(f.row) +
+               QStringLiteral(" が前のレシートの日付 ") + f.previous + QStringLiteral(" より前です");
+    case DateTimeFault::TimeOrder:
+        return QStringLiteral("順序エラー: 時間 ") + table.time(f.row) +
+               QStringLiteral(" が同じ日付の前のレシートの時間 ") + f.previous +
+               QStringLiteral(" より前です");
+    }
+    return {};
+}
+
+// Lines holding a character the file's code page cannot hold, with the first
+// such character of each.
+void listUnsavableCharacters(const QString& typed, std::vector<TextProblem>& out)
+{
+    // Almost every text holds only characters CP932 has; only then is the
+    // converter asked, line by line.
+    const bool plain = std::all_of(typed.begin(), typed.end(),
+                                   [](QChar c) { return text::isCp932Character(c.unicode()); });
+    if (plain)
+        return;
+    int line = 0;
+    for (qsizetype start = 0; start <= typed.size();) {
+        qsizetype end = typed.indexOf(u'\n', start);
+        if (end < 0)
+            end = typed.size();
+        const text::EncodeResult r = text::encodeCp932(QStringView(typed).mid(start, end - start));
+        if (!r.ok) {
+            const QString shown = QString::fromUcs4(&r.badChar, 1);
+            out.push_back({line, QStringLiteral("保存できない文字があります: 「") + shown +
+                                     QStringLiteral("」（U+") +
+                                     QString::number(quint32(r.badChar), 16).toUpper().rightJustified(4, u'0') +
+                                     QStringLiteral("）")});
+        }
+        start = end + 1;
+        ++line;
+    }
+}
+
+} // namespace
+
+std::vector<TextProblem> ListTextProblems(const QString& typed, const TextReading& reading)
+{
+    std::vector<TextProblem> found;
+    for (const LineFaultEntry& f : reading.faults)
+        found.push_back({f.line, lineFaultMessage(f)});
+    const ItemTable& table = reading.results.itemTable;
+    for (const DateTimeFinding& f : FindDateTimeFaults(table))
+        found.push_back({reading.storeLineOfRow(f.row), dateTimeMessage(f, table)});
+    listUnsavableCharacters(typed, found);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const TextProblem& a, const TextProblem& b) { return a.line < b.line; });
+    return found;
+}
+
+std::vector<TextProblem> FindTextProblems(const QString& typed, const Settings& settings)
+{
+    return ListTextProblems(typed, ReadTextLines(typed, settings));
+}
+
+} // namespace tallyra
