@@ -705,9 +705,9 @@ bool FrmInput::FindNext()
     const QString& search = m_state.searchString;
     if (search.isEmpty())
         return false;
+    m_editor->finishLoading(); // searched whole
     const qsizetype at =
-        findNextIndex(m_editor->editorText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                      search, m_editor->textCursor().selectionStart());
+        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().selectionStart());
     if (at < 0) {
         m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
                           QStringLiteral("文字列が見当たりません。"),
