@@ -61,8 +61,10 @@ public:
         const int line = nextLineOf(m_origin.typedIndex(e.start));
         LineReading& r = m_reading.lines[std::size_t(line)];
         r.role = roleOf(st, e);
-        if (e.storeCandidate)
+        if (e.storeCandidate) {
             m_reading.receiptStarts.push_back({e.rowsBefore, line});
+            m_receiptFirstRow = e.rowsBefore;
+        }
         switch (r.role) {
         case LineRole::Item:
         case LineRole::Income: readItemPieces(st, e, line, r); break;
@@ -76,8 +78,14 @@ public:
                 fault(line, LineFault::NotClockTime, st.hour, st.minute);
             break;
         case LineRole::Unread:
-            if (const qsizetype y = e.marks.yen(); y >= 0 && !(amountAt(e.line, y).second > 0))
-                fault(line, LineFault::NoAmount);
+            if (const qsizetype y = e.marks.yen(); y >= 0) {
+                if (!(amountAt(e.line, y).second > 0))
+                    fault(line, LineFault::NoAmount);
+            } else if (!e.storeCandidate && !isBlankOrSpaces(e.line)) {
+                // A store line's text names its receipt even when no date
+                // follows; what is left of a comment line is only its spaces.
+                fault(line, LineFault::Skipped);
+            }
             break;
         default: break;
         }
@@ -157,6 +165,18 @@ private:
             fault(line, LineFault::DiscountWithoutItem);
         else if (discount > e.lastAmountBefore)
             fault(line, LineFault::DiscountTooLarge);
+        else if (e.rowsBefore == m_receiptFirstRow) {
+            fault(line, LineFault::DiscountOnPreviousReceipt, e.lastAmountBefore,
+                  e.lastAmountBefore - discount);
+            m_reading.faults.back().row = e.rowsBefore - 1;
+        }
+    }
+
+    static bool isBlankOrSpaces(QStringView line)
+    {
+        return std::all_of(line.begin(), line.end(), [](QChar c) {
+            return c == u' ' || c == u'\u3000' || c == u'\t' || c == u'\r' || c == u'\n';
+        });
     }
 
     void fault(int line, LineFault what, std::optional<double> a = {},
@@ -173,6 +193,7 @@ private:
     TextReading& m_reading;
     std::vector<qsizetype> m_lineStarts;
     std::size_t m_cursor = 0;
+    int m_receiptFirstRow = 0; // the table's rows when the receipt being read began
 };
 
 } // namespace

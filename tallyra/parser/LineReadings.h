@@ -29,10 +29,14 @@ enum class LineRole : std::uint8_t {
 // What can be wrong with a single line.
 enum class LineFault : std::uint8_t {
     NoAmount,            // a yen sign with no amount after it
+    Skipped,             // inside a receipt, but neither date, time nor item: no yen sign
     DiscountWithoutItem, // a discount with no item above it
     DiscountTooLarge,    // a discount larger than the item above it, so ignored
-    NotCalendarDate,     // read as a date line, but no day of the calendar
-    NotClockTime,        // read as a time line, but no time of the clock
+    // A discount before the receipt's first item: it lowers the last item of
+    // the receipt above, a reading older texts rely on.
+    DiscountOnPreviousReceipt,
+    NotCalendarDate, // read as a date line, but no day of the calendar
+    NotClockTime,    // read as a time line, but no time of the clock
 };
 
 // A piece of a line as typed; empty when the line has no such piece.
@@ -53,7 +57,10 @@ struct LineReading {
 struct LineFaultEntry {
     int line = 0;
     LineFault fault = LineFault::NoAmount;
-    std::optional<double> a, b, c; // a date's year, month and day, or a time's hour and minute
+    // A date's year, month and day, a time's hour and minute, or the amount
+    // of a discounted row before and after the discount.
+    std::optional<double> a, b, c;
+    int row = -1; // the row a discount lowers
 };
 
 struct TextReading {

@@ -2,6 +2,7 @@
 
 #include "Cp932.h"
 #include "DateTimeCheck.h"
+#include "TextFile.h"
 #include "TextRules.h"
 
 #include <algorithm>
@@ -14,10 +15,15 @@ QString number(const std::optional<double>& v)
     return v ? text::plainNumber(*v) : QStringLiteral("?");
 }
 
-QString lineFaultMessage(const LineFaultEntry& f)
+QString lineFaultMessage(const LineFaultEntry& f, const ItemTable& table)
 {
     switch (f.fault) {
     case LineFault::NoAmount: return QStringLiteral("金額がありません（￥記号の後に数字がありません）");
+    case LineFault::Skipped: return QStringLiteral("￥と金額がないため、この行は読み飛ばされます");
+    case LineFault::DiscountOnPreviousReceipt:
+        return QStringLiteral("このレシートの明細より前の割引のため、前のレシートの「") +
+               table.item(f.row) + QStringLiteral("」を割り引きます（") + number(f.a) +
+               QStringLiteral("円 → ") + number(f.b) + QStringLiteral("円）");
     case LineFault::DiscountWithoutItem: return QStringLiteral("割引の前に明細がありません");
     case LineFault::DiscountTooLarge:
         return QStringLiteral("割引が前の明細の金額より大きいため、割引されません");
@@ -68,11 +74,9 @@ void listUnsavableCharacters(const QString& typed, std::vector<TextProblem>& out
             end = typed.size();
         const text::EncodeResult r = text::encodeCp932(QStringView(typed).mid(start, end - start));
         if (!r.ok) {
-            const QString shown = QString::fromUcs4(&r.badChar, 1);
-            out.push_back({line, QStringLiteral("保存できない文字があります: 「") + shown +
-                                     QStringLiteral("」（U+") +
-                                     QString::number(quint32(r.badChar), 16).toUpper().rightJustified(4, u'0') +
-                                     QStringLiteral("）")});
+            out.push_back({line, QStringLiteral("保存できない文字があります: 「") +
+                                     text::characterShown(r.badChar) + QStringLiteral("」（U+") +
+                                     text::characterCode(r.badChar) + QStringLiteral("）")});
         }
         start = end + 1;
         ++line;
@@ -84,9 +88,9 @@ void listUnsavableCharacters(const QString& typed, std::vector<TextProblem>& out
 std::vector<TextProblem> ListTextProblems(const QString& typed, const TextReading& reading)
 {
     std::vector<TextProblem> found;
-    for (const LineFaultEntry& f : reading.faults)
-        found.push_back({f.line, lineFaultMessage(f)});
     const ItemTable& table = reading.results.itemTable;
+    for (const LineFaultEntry& f : reading.faults)
+        found.push_back({f.line, lineFaultMessage(f, table)});
     for (const DateTimeFinding& f : FindDateTimeFaults(table))
         found.push_back({reading.storeLineOfRow(f.row), dateTimeMessage(f, table)});
     listUnsavableCharacters(typed, found);

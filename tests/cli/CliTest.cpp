@@ -130,6 +130,15 @@ TEST_F(CliTest, ProblemsListsEachOnItsLineLikeALinter)
         runCli({QStringLiteral("problems"), textFile("A\n2000/1/1\n10:00\nメモ \\\n")});
     EXPECT_EQ(noRows.exitCode, 4);
     EXPECT_TRUE(QString::fromUtf8(noRows.out).endsWith(QStringLiteral(":4: 金額がありません（￥記号の後に数字がありません）\n")));
+    // What the reader passes over, and a discount reaching into the receipt above.
+    const QString passedOver = textFile(
+        "A\n2000/1/1\n10:00\n牛乳 \\180\n\nB\n2000/1/2\n10:00\n値引き -\\50\nみかん /果物\n");
+    EXPECT_EQ(QString::fromUtf8(runCli({QStringLiteral("problems"), passedOver}).out),
+              passedOver +
+                  QStringLiteral(":9: このレシートの明細より前の割引のため、前のレシートの「牛乳」"
+                                 "を割り引きます（180円 → 130円）\n") +
+                  passedOver +
+                  QStringLiteral(":10: ￥と金額がないため、この行は読み飛ばされます\n"));
     EXPECT_EQ(runCli({QStringLiteral("problems"), path("missing.txt")}).exitCode, 1);
 }
 

@@ -125,6 +125,48 @@ TEST(TextProblems, EveryProblemIsListedOnItsLineAtOnce)
     EXPECT_EQ(got, expected);
 }
 
+// Lines the reader passes over inside a receipt, and a discount that
+// reaches back into the receipt above, are named; store lines, comments,
+// the carry-over line and what is left of a comment line are not.
+TEST(TextProblems, LinesThatChangeNothingOrTheReceiptAboveAreNamed)
+{
+    Settings settings;
+    settings.commentA = QStringLiteral("{");
+    settings.commentB = QStringLiteral("}");
+    const QString text = receiptLines({
+        u"前月より繰り越し \\5,000", // 0
+        u"",                         // 1
+        u"八百屋",                   // 2
+        u"2003/5/11",                // 3
+        u"9:05",                     // 4
+        u"牛乳 /食品 \\180",         // 5
+        u"みかん /果物",             // 6: no yen sign
+        u"もも /果物 100",           // 7: no yen sign
+        u"{ メモ } ",                // 8: only a comment
+        u"",                         // 9
+        u"魚屋",                     // 10
+        u"2003/5/12",                // 11
+        u"10:00",                    // 12
+        u"値引き -\\50",             // 13: before this receipt's first item
+        u"鯵 \\98",                  // 14
+        u"",                         // 15
+        u"パン",                     // 16: a store line without date or time
+    });
+    const TextReading reading = ReadTextLines(text, settings);
+    EXPECT_EQ(reading.results.itemTable.amount(0), 130); // the reading stays as it was
+    std::vector<std::pair<int, QString>> got;
+    for (const TextProblem& p : ListTextProblems(text, reading))
+        got.push_back({p.line, p.message});
+    const QString skipped = QStringLiteral("￥と金額がないため、この行は読み飛ばされます");
+    const std::vector<std::pair<int, QString>> expected = {
+        {6, skipped},
+        {7, skipped},
+        {13, QStringLiteral("このレシートの明細より前の割引のため、前のレシートの「牛乳」を割り引き"
+                            "ます（180円 → 130円）")},
+    };
+    EXPECT_EQ(got, expected);
+}
+
 TEST(TextProblems, MissingDateAndTimeStandOnTheStoreLineInReadingOrder)
 {
     const QString text = receiptLines({u"A", u"2000/3/14", u"10:00", u"x \\1", u"", u"B",
