@@ -6,22 +6,18 @@
 
 namespace text {
 
-namespace {
-
-QString hexCode(char32_t c)
+QString characterCode(char32_t c)
 {
     return QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
 }
 
-// The character as the message shows it; half a surrogate pair cannot be shown.
-QString shownChar(char32_t c)
+QString characterShown(char32_t c)
 {
+    // Half a surrogate pair cannot be shown.
     if (c >= 0xD800 && c < 0xE000)
         return QString(QChar::ReplacementCharacter);
     return QString::fromUcs4(&c, 1);
 }
-
-} // namespace
 
 QString TextReadResult::detailLine() const
 {
@@ -63,7 +59,7 @@ QString TextWriteResult::detailLine() const
     case Status::Unmappable:
         return QStringLiteral("%1行目の文字「%2」(U+%3) は保存できません。")
             .arg(errorLine)
-            .arg(shownChar(badChar), hexCode(badChar));
+            .arg(characterShown(badChar), characterCode(badChar));
     case Status::WriteFailed: return errorString;
     }
     return {};

@@ -25,6 +25,10 @@ struct TextReadResult {
 
 TextReadResult readTextFile(const QString& path);
 
+// A character as messages show it, and its code point's hex digits ("1F41F").
+QString characterShown(char32_t c);
+QString characterCode(char32_t c);
+
 struct TextWriteResult {
     enum class Status { Ok, Unmappable, WriteFailed };
     Status status = Status::WriteFailed;

@@ -8,7 +8,12 @@ QString ReloadOutcome::writeFailureMessage() const
 {
     if (!wroteExport || write.ok())
         return {};
-    return QStringLiteral("receipt.datファイルの作成に失敗しました。\r\n") + write.detailLine();
+    const QString failed = QStringLiteral("receipt.datファイルの作成に失敗しました。\r\n");
+    // The line of receipt.dat means nothing to the user: the text's line does.
+    if (!unwritable.isEmpty())
+        return failed + unwritable +
+               QStringLiteral("\r\nreceipt.dat は書き換えず、前のデータのままです。");
+    return failed + write.detailLine();
 }
 
 QString exportFilePath(const TallyraState& state)
@@ -24,6 +29,8 @@ ReloadOutcome ReloadData(TallyraState& state, const QString& editorText)
     state.taxTotals = ApplyTax(table, state.settings);
     outcome.wroteExport = !table.isEmpty();
     outcome.write = WriteExportFile(exportFilePath(state), table, state.settings);
+    if (outcome.write.status == text::TextWriteResult::Status::Unmappable)
+        outcome.unwritable = describeUnwritableCharacter(editorText, table, state.settings);
     return outcome;
 }
 

@@ -10,6 +10,8 @@ struct ReloadOutcome {
     ParseOutcome parse;
     bool wroteExport = false; // false for a text without items: the old file stays
     text::TextWriteResult write;
+    // For a name the code page lacks: where in the text (or the settings) it stands.
+    QString unwritable;
     // The message for a receipt.dat that could not be written; empty otherwise.
     QString writeFailureMessage() const;
 };

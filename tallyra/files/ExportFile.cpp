@@ -1,6 +1,7 @@
 #include "ExportFile.h"
 
 #include "AtomicFileWriter.h"
+#include "LineReadings.h"
 #include "ParseText.h"
 #include "TextRules.h"
 
@@ -111,12 +112,19 @@ ExportEncoder::ExportEncoder(const ItemTable& table, const Settings& settings)
     const Pools& p = *m_pools;
     for (int i = 0; i < table.rowCount() && m_errorLine == 0; ++i) {
         const ItemRow& r = table.at(i);
-        for (const text::EncodeResult* f :
-             {&p.stores[r.store], &p.dates[r.date], &p.times[r.time], &p.items[r.item],
-              &p.categories[r.category], &p.labels[int(r.taxMark)]}) {
+        const std::pair<const text::EncodeResult*, ExportField> fields[] = {
+            {&p.stores[r.store], ExportField::Store},
+            {&p.dates[r.date], ExportField::None}, // digits only: never fails
+            {&p.times[r.time], ExportField::None},
+            {&p.items[r.item], ExportField::Item},
+            {&p.categories[r.category], ExportField::Category},
+            {&p.labels[int(r.taxMark)],
+             r.taxMark == TaxMark::Label1 ? ExportField::TaxLabel1 : ExportField::TaxLabel2}};
+        for (const auto& [f, field] : fields) {
             if (!f->ok) {
                 m_errorLine = i + 1;
                 m_badChar = f->badChar;
+                m_badField = field;
                 break;
             }
         }
@@ -220,6 +228,56 @@ text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& tabl
         return nothing;
     }
     return writeExport(path, table, settings);
+}
+
+namespace {
+
+// The line of the typed text that gave the first row holding `c` in a store,
+// item or category name: the receipt's store line, or the first item line of
+// the receipt from there on that holds it. -1 when none is found.
+int typedLineOfRow(const QString& typed, const Settings& settings, int row, ExportField field,
+                   char32_t c)
+{
+    const TextReading reading = ReadTextLines(typed, settings);
+    const int storeLine = reading.storeLineOfRow(row);
+    if (field == ExportField::Store)
+        return storeLine;
+    const QString character = QString::fromUcs4(&c, 1);
+    const QStringList lines = typed.split(u'\n');
+    for (int line = storeLine; line < lines.size(); ++line) {
+        if (reading.lines[std::size_t(line)].role == LineRole::Item &&
+            lines[line].contains(character))
+            return line;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString describeUnwritableCharacter(const QString& typed, const ItemTable& table,
+                                    const Settings& settings)
+{
+    const ExportEncoder encoder(table, settings);
+    if (encoder.ok())
+        return {};
+    const char32_t c = encoder.badChar();
+    const QString character =
+        QStringLiteral("文字「%1」(U+%2)").arg(text::characterShown(c), text::characterCode(c));
+    switch (encoder.badField()) {
+    case ExportField::TaxLabel1:
+    case ExportField::TaxLabel2:
+        return QStringLiteral("設定の税ラベル%1「%2」の%3は書き出せません。")
+            .arg(encoder.badField() == ExportField::TaxLabel1 ? 1 : 2)
+            .arg(encoder.badField() == ExportField::TaxLabel1 ? settings.taxcancel1
+                                                              : settings.taxcancel2,
+                 character);
+    default: break;
+    }
+    const int line =
+        typedLineOfRow(typed, settings, encoder.errorLine() - 1, encoder.badField(), c);
+    if (line < 0)
+        return character + QStringLiteral("は書き出せません。");
+    return QStringLiteral("テキストの%1行目の%2は書き出せません。").arg(line + 1).arg(character);
 }
 
 CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, const QString& path,

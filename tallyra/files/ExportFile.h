@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "TextFile.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tallyra {
@@ -23,6 +24,9 @@ struct TaxTotals {
 // amount x tax percent / 100.
 TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
 
+// Which text of a row the code page could not hold.
+enum class ExportField : std::uint8_t { None, Store, Item, Category, TaxLabel1, TaxLabel2 };
+
 // The export file's bytes (CP932): one line per row, "store,date,time,item,
 // category,amount,tax label" with CR LF, then one more CR LF. A comma inside a
 // name is written as "，" so that every line keeps its seven fields. A
@@ -36,6 +40,7 @@ public:
     bool ok() const { return m_errorLine == 0; }
     int errorLine() const { return m_errorLine; } // 1-based line of the file
     char32_t badChar() const { return m_badChar; }
+    ExportField badField() const { return m_badField; }
 
     // Puts the next lines, about a megabyte of them, into `piece`; false when
     // everything was given (or the table cannot be written).
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<Pools> m_pools;
     int m_errorLine = 0;
     char32_t m_badChar = 0;
+    ExportField m_badField = ExportField::None;
     int m_nextRow = 0;
     bool m_finished = false;
 };
@@ -62,6 +68,13 @@ text::TextWriteResult writeExport(const QString& path, const ItemTable& table,
 // has no rows: the previous file stays for the add-ins.
 text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& table,
                                       const Settings& settings);
+
+// For an export that stopped at a character the code page lacks, where the
+// user can mend it: the line of the typed text `typed` that gave the row, or
+// the tax label setting, with the character. Empty when the table can be
+// written.
+QString describeUnwritableCharacter(const QString& typed, const ItemTable& table,
+                                    const Settings& settings);
 
 struct CsvExportResult {
     enum class Status { Ok, NoData, WriteFailed };

@@ -111,3 +111,47 @@ TEST(Reload, AFailedWriteSaysWhichFile)
 }
 
 } // namespace
+
+// A name the code page lacks is named where the user can mend it: the text's
+// line (not receipt.dat's), or the tax label setting; the old file stays.
+TEST(Reload, ACharacterTheFileCannotHoldNamesTheTextsLine)
+{
+    QTemporaryDir dir;
+    TallyraState state;
+    state.programFolder = dir.path();
+    ASSERT_TRUE(ReloadData(state, sixRows()).writeFailureMessage().isEmpty());
+    const QByteArray before = readBytes(exportFilePath(state));
+
+    struct Case {
+        const char16_t* line;
+        const char16_t* taxLabel;
+        QString detail;
+    };
+    const Case cases[] = {
+        {u"café /飲料 \\500", u"",
+         QStringLiteral("テキストの9行目の文字「é」(U+00E9)は書き出せません。")},
+        {u"ティー /café \\500", u"",
+         QStringLiteral("テキストの9行目の文字「é」(U+00E9)は書き出せません。")},
+        {u"紅茶 /飲料 \\500 免税é", u"免税é",
+         QStringLiteral("設定の税ラベル1「免税é」の文字「é」(U+00E9)は書き出せません。")},
+    };
+    state.settings.taxcancel2 = QStringLiteral("内税");
+    for (const Case& c : cases) {
+        state.settings.taxcancel1 = QString::fromUtf16(c.taxLabel);
+        // Rows of the first receipt come first in receipt.dat, so its line
+        // numbers and the text's differ.
+        const QString text = tallyra::test::receiptLines(
+            {u"八百屋", u"2003/5/11", u"9:05", u"きゅうり /食品 \\100 *3", u"", u"喫茶店",
+             u"2003/5/12", u"10:00", c.line});
+        const ReloadOutcome outcome = ReloadData(state, text);
+        EXPECT_EQ(outcome.writeFailureMessage(),
+                  QStringLiteral("receipt.datファイルの作成に失敗しました。\r\n") + c.detail +
+                      QStringLiteral("\r\nreceipt.dat は書き換えず、前のデータのままです。"));
+        EXPECT_EQ(readBytes(exportFilePath(state)), before);
+    }
+    // A store name stands on its receipt's store line.
+    state.settings.taxcancel1.clear();
+    const ReloadOutcome store = ReloadData(
+        state, tallyra::test::receiptLines({u"", u"Café", u"2003/5/12", u"10:00", u"紅茶 \\500"}));
+    EXPECT_TRUE(store.writeFailureMessage().contains(QStringLiteral("テキストの2行目の文字「é」")));
+}
