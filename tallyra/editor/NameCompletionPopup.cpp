@@ -111,6 +111,7 @@ void NameCompletionPopup::offerNamesAtCaret()
         item->setData(Qt::UserRole, name);
     }
     setCurrentRow(0);
+    m_movedInList = false;
     m_shownContext = context;
     m_shownBlock = m_editor->textCursor().blockNumber();
     placeBelowTypedName();
@@ -180,10 +181,12 @@ bool NameCompletionPopup::takesKey(const QKeyEvent* event) const
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Tab:
     case Qt::Key_Escape: return true;
+    // A name typed in full is ended with Enter: the list must not turn that
+    // into another name unless the user went into it.
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return m_movedInList;
     default: return false;
     }
 }
@@ -212,8 +215,14 @@ bool NameCompletionPopup::editorEvent(QEvent* event)
         return false;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!takesKey(key))
+        if (!takesKey(key)) {
+            // The line ends: the list of names for it has nothing more to offer.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                hide();
             return false;
+        }
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            m_movedInList = true;
         if (key->key() == Qt::Key_Up)
             setCurrentRow(std::max(0, currentRow() - 1));
         else if (key->key() == Qt::Key_Down)

@@ -18,9 +18,10 @@ struct Settings;
 // The list of names offered while a store, category or item name is typed
 // into the receipt editor. It never takes the focus: the editor keeps the
 // keys, and only while the list shows (and no input method is composing) do
-// Up, Down, Enter, Tab and Esc go to it. The names are read from the text
-// in the first pause after it is opened and when typing pauses after a
-// change, never per key; a list needed before that reads them at once.
+// Up, Down, Tab and Esc go to it; Enter goes to it only once the user has
+// moved in the list with the arrows, and otherwise ends the line as ever. The names are read from
+// the text in the first pause after it is opened and when typing pauses after a change, never per
+// key; a list needed before that reads them at once.
 class NameCompletionPopup : public QListWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,7 @@ private:
     QTimer m_reread;
     CompletionContext m_shownContext;
     int m_shownBlock = -1;
+    bool m_movedInList = false; // the arrows moved the highlight since the list opened
 };
 
 } // namespace tallyra

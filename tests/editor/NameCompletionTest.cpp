@@ -220,6 +220,34 @@ TEST_F(NameCompletionPopupTest, AStoreNameIsOfferedNarrowedAndTakenWithEnter)
     EXPECT_EQ(editor.blockCount(), lines + 1);
 }
 
+// A name typed in full and ended with Enter stays as typed, whether typed
+// key by key or committed by an input method; Enter takes a name only once
+// the arrows went into the list.
+TEST_F(NameCompletionPopupTest, EnterEndsTheLineUnlessTheArrowsWentIntoTheList)
+{
+    for (const bool inputMethod : {false, true}) {
+        newBlock();
+        if (inputMethod)
+            compose(&editor, QString(), u16(u"八百"));
+        else
+            type(&editor, u16(u"八百"));
+        ASSERT_EQ(offered(), (QStringList{u16(u"八百政"), u16(u"八百屋")}));
+        const int lines = editor.blockCount();
+        QTest::keyClick(&editor, Qt::Key_Return);
+        EXPECT_EQ(editor.blockCount(), lines + 1);
+        EXPECT_EQ(editor.document()->findBlockByNumber(lines - 1).text(), u16(u"八百"));
+        EXPECT_FALSE(popup->isVisible());
+    }
+    // Into the list and back to the first name: Enter takes it.
+    newBlock();
+    type(&editor, u16(u"八百"));
+    QTest::keyClick(&editor, Qt::Key_Down);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(caretLine(), u16(u"八百政"));
+    EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(NameCompletionPopupTest, TabTakesACategoryAfterTheSlash)
 {
     editor.insertPlainText(QStringLiteral("\n"));
@@ -239,7 +267,7 @@ TEST_F(NameCompletionPopupTest, AnItemNameFillsInItsCategoryWhenTheLineHasNone)
     editor.insertPlainText(QStringLiteral("\n"));
     type(&editor, u16(u"きゅ"));
     EXPECT_EQ(offered(), QStringList{u16(u"きゅうり /食品")});
-    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Tab);
     EXPECT_EQ(caretLine(), u16(u"きゅうり /食品"));
     EXPECT_EQ(editor.textCursor().positionInBlock(), caretLine().size());
 
@@ -357,7 +385,7 @@ TEST(NameCompletionWindow, TheEditorWindowOffersNames)
     auto* popup = window.findChild<QListWidget*>(QStringLiteral("NameCompletion"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    QTest::keyClick(window.editor(), Qt::Key_Return);
+    QTest::keyClick(window.editor(), Qt::Key_Tab);
     EXPECT_TRUE(window.editor()->editorText().endsWith(u16(u"\r\n\r\n薬局")));
 }
 
