@@ -270,11 +270,14 @@ void FrmInputtool::buildReturn()
     connect(returnButton, &QPushButton::clicked, this, [this, count] {
         const std::optional<int> n = returnCount(count->text());
         if (!n) {
-            // The message box takes the activation for a moment; that is
-            // no click elsewhere, so the tool stays for a corrected count.
+            // The message box takes the activation for a while, and the
+            // window system may tell so only after it closed; that is no
+            // click elsewhere, so the tool stays for a corrected count. The
+            // box stands over the tool, which gets the activation back.
             m_telling = true;
-            m_context.tell(QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。"));
+            m_context.tell(this, QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。"));
             m_telling = false;
+            m_wasActive = false;
             activateWindow();
             count->setFocus();
             count->selectAll();

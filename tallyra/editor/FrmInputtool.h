@@ -26,7 +26,8 @@ public:
         int returnTimes = 0;                         // the count box's start value
         std::function<void(const QString&)> insert;  // puts text at the caret
         std::function<void(int)> returnTimesChanged; // keeps the count box's value
-        std::function<void(const QString&)> tell;    // a message with an OK button
+        // A message with an OK button, over the window given.
+        std::function<void(QWidget*, const QString&)> tell;
     };
     explicit FrmInputtool(Context context, QWidget* parent = nullptr);
     ~FrmInputtool() override;
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<DatePage> m_date;
     std::unique_ptr<TimePage> m_time;
     AmountPage m_amount;
+    // Active since it opened or since its own message box closed: only then
+    // does losing the activation mean a click elsewhere.
     bool m_wasActive = false;
     bool m_finished = false;
     bool m_telling = false; // our own message box is up

@@ -20,6 +20,7 @@ namespace {
 struct Recorded {
     QStringList inserted;
     QStringList told;
+    QWidget* toldOver = nullptr;
     int returnTimes = -1;
     std::function<void()> whileTelling; // what a message box does meanwhile
 };
@@ -34,8 +35,9 @@ FrmInputtool* openTool(const char16_t* page, Recorded& r, QStringList names = {}
     c.today = today;
     c.returnTimes = 0;
     c.insert = [&r](const QString& t) { r.inserted << t; };
-    c.tell = [&r](const QString& t) {
+    c.tell = [&r](QWidget* over, const QString& t) {
         r.told << t;
+        r.toldOver = over;
         if (r.whileTelling)
             r.whileTelling();
     };
@@ -170,8 +172,14 @@ TEST(InputTool, ReturnInsertsUpToTenLineBreaks)
     };
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(r.told, QStringList{QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。")});
+    EXPECT_EQ(r.toldOver, tool.get()); // the box closes back onto the tool
     EXPECT_TRUE(r.inserted.isEmpty());
     EXPECT_FALSE(finished);
+    // A window system may tell of the lost activation only after the box
+    // closed, before the tool is active again.
+    r.whileTelling();
+    EXPECT_FALSE(finished);
+    QCoreApplication::sendEvent(tool.get(), &activate);
     count->setText(QStringLiteral("3"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(r.inserted, QStringList{QStringLiteral("\r\n\r\n\r\n")});
