@@ -27,8 +27,17 @@ public:
         answers.pop_front();
         return answer;
     }
-    QString openFileName(QWidget*) override { return fileToOpen; }
-    QString saveFileName(QWidget*) override { return fileToSave; }
+    QString openFileName(QWidget*, const QString& start) override
+    {
+        dialogStarts << start;
+        return fileToOpen;
+    }
+    QString saveFileName(QWidget*, const QString& start) override
+    {
+        dialogStarts << start;
+        return fileToSave;
+    }
+    QStringList dialogStarts; // where each file dialog started
     bool printPages(const QStringList& pages, const QFont&) override
     {
         printed << pages;

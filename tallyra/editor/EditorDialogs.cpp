@@ -23,16 +23,16 @@ QMessageBox::StandardButton EditorDialogs::message(QWidget* parent, QMessageBox:
     return QMessageBox::StandardButton(box.exec());
 }
 
-QString EditorDialogs::openFileName(QWidget* parent)
+QString EditorDialogs::openFileName(QWidget* parent, const QString& start)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+    return QFileDialog::getOpenFileName(parent, QString(), start,
                                         QStringLiteral("Text (*.txt);;Allfile (*)"));
 }
 
-QString EditorDialogs::saveFileName(QWidget* parent)
+QString EditorDialogs::saveFileName(QWidget* parent, const QString& start)
 {
     // Qt's save dialog asks before overwriting and shows no read-only box.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(),
+    return QFileDialog::getSaveFileName(parent, QString(), start,
                                         QStringLiteral("Text (*.txt);;CSV (*.csv);;AllFiles (*)"));
 }
 

@@ -29,10 +29,11 @@ public:
                                                 const QString& title, const QString& text,
                                                 QMessageBox::StandardButtons buttons);
 
-    // The file to open, or empty when the user cancelled.
-    virtual QString openFileName(QWidget* parent);
+    // The file to open, or empty when the user cancelled; the dialog starts
+    // at `start` (a folder or a file; empty: its own choice).
+    virtual QString openFileName(QWidget* parent, const QString& start);
     // The file to save as, or empty when the user cancelled.
-    virtual QString saveFileName(QWidget* parent);
+    virtual QString saveFileName(QWidget* parent, const QString& start);
 
     // The keyword editor, opened at `at`; the edited list after OK, nothing
     // after Cancel. `extract` reads the text's categories, largest first.

@@ -107,4 +107,11 @@ EditorLayout layoutEditor(int clientWidth, int clientHeight, int panelWidth, int
     return l;
 }
 
+ProblemsDockPlace placeProblemsDock(int windowWidth, int windowHeight)
+{
+    if (windowWidth / 3 >= ProblemsDockMinSideWidth)
+        return {false, windowWidth / 3};
+    return {true, windowHeight / 3};
+}
+
 } // namespace tallyra

@@ -44,4 +44,14 @@ inline constexpr int MinLayoutWidth = 4740;
 EditorLayout layoutEditor(int clientWidth, int clientHeight, int panelWidth, int stripHeight,
                           const ReadoutWidths& texts = {});
 
+// Where the problems list opens, in pixels of the window: beside the text
+// while a third of the window gives the list a useful width, else under the
+// text; either way the text keeps two thirds of the window.
+struct ProblemsDockPlace {
+    bool below = false;
+    int size = 0; // the list's width beside the text, or its height under it
+};
+inline constexpr int ProblemsDockMinSideWidth = 220;
+ProblemsDockPlace placeProblemsDock(int windowWidth, int windowHeight);
+
 } // namespace tallyra

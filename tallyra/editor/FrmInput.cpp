@@ -215,9 +215,11 @@ void FrmInput::buildMenus()
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    connect(add(file, QStringLiteral("ファイルを開く(&O)..."), QStringLiteral("mnuOpen")),
+    connect(add(file, QStringLiteral("ファイルを開く(&O)..."), QStringLiteral("mnuOpen"),
+                QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { OpenTextFile(); });
-    connect(add(file, QStringLiteral("上書き保存(&V)"), QStringLiteral("mnuSave")),
+    connect(add(file, QStringLiteral("上書き保存(&V)"), QStringLiteral("mnuSave"),
+                QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { SaveTextFile(); });
     connect(add(file, QStringLiteral("名前をつけて保存(&E)..."), QStringLiteral("mnuSaveAs")),
             &QAction::triggered, this, [this] { SaveTextFileAs(); });
@@ -229,6 +231,17 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* undo = add(edit, QStringLiteral("元に戻す"), QStringLiteral("mnuUndo"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = add(edit, QStringLiteral("やり直し"), QStringLiteral("mnuRedo"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Y));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo, &QAction::triggered, m_editor, &QPlainTextEdit::undo);
+    connect(redo, &QAction::triggered, m_editor, &QPlainTextEdit::redo);
+    connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    edit->addSeparator();
     connect(add(edit, QStringLiteral("すべて選択"), QStringLiteral("mnuSelectAll")),
             &QAction::triggered, this, [this] {
                 m_editor->setFocus();
@@ -498,7 +511,7 @@ bool FrmInput::OpenTextFile()
     } else {
         if (m_modified && !askToSave())
             return false;
-        path = m_dialogs.openFileName(this);
+        path = m_dialogs.openFileName(this, openDialogStart(m_state.currentFile));
         if (path.isEmpty())
             return false;
     }
@@ -563,7 +576,7 @@ bool FrmInput::SaveTextFile()
 
 bool FrmInput::SaveTextFileAs()
 {
-    const QString chosen = m_dialogs.saveFileName(this);
+    const QString chosen = m_dialogs.saveFileName(this, saveDialogStart(m_state.currentFile));
     if (chosen.isEmpty())
         return false;
     const QString path = saveAsPath(chosen);
@@ -582,7 +595,10 @@ bool FrmInput::SaveTextFileAs()
             tell(QStringLiteral("データがありません。"));
         else if (r.status == CsvExportResult::Status::WriteFailed)
             tell(QStringLiteral("保存に失敗しました\r\n") + path + QStringLiteral("\r\n") +
-                 r.write.detailLine());
+                 (r.write.status == text::TextWriteResult::Status::Unmappable
+                      ? describeUnwritableCharacter(m_editor->editorText(),
+                                                    m_state.results.itemTable, m_state.settings)
+                      : r.write.detailLine()));
         return r.status == CsvExportResult::Status::Ok;
     }
     // Saving over the text being edited is what Save As may do; a folder,
@@ -785,9 +801,14 @@ void FrmInput::reloadData()
 void FrmInput::showProblems()
 {
     const bool opening = m_problems->isHidden();
+    if (opening && !m_problems->isFloating()) {
+        // A narrow window keeps its text: the list goes under it.
+        const ProblemsDockPlace place = placeProblemsDock(width(), height());
+        addDockWidget(place.below ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea, m_problems);
+        m_problems->show();
+        resizeDocks({m_problems}, {place.size}, place.below ? Qt::Vertical : Qt::Horizontal);
+    }
     m_problems->show();
-    if (opening && !m_problems->isFloating())
-        resizeDocks({m_problems}, {width() / 2}, Qt::Horizontal);
     m_problems->raise();
     refreshProblems();
 }
@@ -843,7 +864,10 @@ void FrmInput::OpenInputTool(const QString& page)
         m_editor->setTextCursor(c);
     };
     context.returnTimesChanged = [this](int n) { m_state.settings.textreturntimes = n; };
-    context.tell = [this](const QString& message) { tell(message); };
+    context.tell = [this](QWidget* over, const QString& message) {
+        m_dialogs.message(over, QMessageBox::Information, QStringLiteral("Tallyra"), message,
+                          QMessageBox::Ok);
+    };
     auto* tool = new FrmInputtool(std::move(context), this);
     connect(tool, &FrmInputtool::finished, m_strip, &InputStrip::releaseButtons);
     const QScreen* screen = this->screen();

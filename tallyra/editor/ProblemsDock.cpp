@@ -15,6 +15,8 @@ ProblemsDock::ProblemsDock(QWidget* parent)
 {
     setObjectName(QStringLiteral("ProblemsDock"));
     m_list->setObjectName(QStringLiteral("ProblemsList"));
+    // The list may be made as small as the user likes; the text is what matters.
+    m_list->setMinimumSize(80, 40);
     setWidget(m_list);
     const auto choose = [this](QListWidgetItem* item) {
         const QVariant line = item->data(LineNumberRole);

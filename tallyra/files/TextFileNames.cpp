@@ -43,4 +43,19 @@ QString captionFileName(const QString& path)
     return name.isEmpty() ? QStringLiteral("newfile") : name;
 }
 
+QString saveDialogStart(const QString& currentFile)
+{
+    // "newfile" names no file: it has no folder.
+    return currentFile.contains(u'/') ? currentFile : QString();
+}
+
+QString openDialogStart(const QString& currentFile)
+{
+    const QString text = saveDialogStart(currentFile);
+    if (text.isEmpty())
+        return {};
+    const qsizetype slash = text.lastIndexOf(u'/');
+    return slash == 0 ? QStringLiteral("/") : text.left(slash);
+}
+
 } // namespace tallyra

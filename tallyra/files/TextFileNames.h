@@ -19,6 +19,11 @@ QString saveAsPath(const QString& chosen);
 // separator; "newfile" when there is none or nothing follows it.
 QString captionFileName(const QString& path);
 
+// Where the open and save dialogs start: the edited text's folder, or the
+// text itself for Save As; empty (the dialog's own choice) for a new text.
+QString openDialogStart(const QString& currentFile);
+QString saveDialogStart(const QString& currentFile);
+
 // Save As to a name ending in "CSV" (in any case) exports instead of saving.
 bool isCsvPath(const QString& path);
 

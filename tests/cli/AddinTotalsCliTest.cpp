@@ -111,8 +111,9 @@ TEST_F(AddinTotalsCli, ErrorsAndTheirStatuses)
         const tallyra::test::CliRun r = runCli(c.args);
         EXPECT_EQ(r.exitCode, c.status) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.inMessage))) << r.err.toStdString();
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_TRUE(r.out.isEmpty());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The editor window, headless: files, questions, settings, keys and counts.
 
 #include "EditorDialogs.h"
+#include "EditorLayout.h"
 #include "FrmInput.h"
 #include "FrmSetting.h"
 #include "ReceiptEditor.h"
@@ -142,6 +143,45 @@ TEST_F(FrmInputTest, SaveAsAppendsTxtAndKeepsABackup)
               cp932("八百屋\r\n2000/1/1\r\n"));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - receipts.txt"));
     EXPECT_EQ(state.currentFile, path("receipts.txt"));
+}
+
+// The keys a desktop user expects, and file dialogs that start where the
+// text is.
+TEST_F(FrmInputTest, SaveOpenUndoAndRedoKeysAndDialogsStartAtTheText)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("八百屋\r\n"));
+    window().load({file});
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ReceiptEditor* editor = window().editor();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readBytes(file), cp932("八百屋x\r\n"));
+    EXPECT_FALSE(window().isModified());
+
+    auto* undo = window().findChild<QAction*>(QStringLiteral("mnuUndo"));
+    auto* redo = window().findChild<QAction*>(QStringLiteral("mnuRedo"));
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す"));
+    EXPECT_EQ(redo->text(), QStringLiteral("やり直し"));
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(editor->editorText(), QStringLiteral("八百屋"));
+    EXPECT_TRUE(redo->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor->editorText(), QStringLiteral("八百屋x"));
+
+    dialogs.fileToSave = path("別名");
+    EXPECT_TRUE(window().SaveTextFileAs());
+    dialogs.fileToOpen = file;
+    QTest::keyClick(editor, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(state.currentFile, file);
+    // Save As offers the text itself; Open its folder.
+    EXPECT_EQ(dialogs.dialogStarts, QStringList({file, texts.path()}));
 }
 
 TEST_F(FrmInputTest, SaveAsCsvExportsAndKeepsTheTextFile)
@@ -525,10 +565,12 @@ TEST_F(FrmInputTest, ReadoutsNeitherOverlapNorCutTheirTexts)
             EXPECT_GE(a->width(), a->fontMetrics().horizontalAdvance(a->text()))
                 << a->objectName().toStdString() << " cut";
             EXPECT_LE(a->geometry().right(), window().centralWidget()->width());
-            for (const QLabel* b : readouts)
-                if (a != b && b->isVisible())
+            for (const QLabel* b : readouts) {
+                if (a != b && b->isVisible()) {
                     EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                         << a->text().toStdString() << " over " << b->objectName().toStdString();
+                }
+            }
         }
     }
 }
@@ -851,6 +893,34 @@ TEST_F(FrmInputTest, ProblemsListShowsEveryMistakeAndJumpsToItsLine)
     window().editor()->setTextCursor(c);
     QTest::keyClicks(window().editor(), QStringLiteral("120"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 4; }, 3000));
+}
+
+// The list never takes the text's room: under the text of a narrow window,
+// beside that of a wide one, a third of the window at most either way.
+TEST_F(FrmInputTest, ProblemsListLeavesTheTextTwoThirdsOfTheWindow)
+{
+    window().load({});
+    window().show();
+    auto* dock = window().findChild<QDockWidget*>(QStringLiteral("ProblemsDock"));
+    auto* text = window().findChild<QWidget*>(QStringLiteral("TextDsp"));
+    QAction* problems = window().findChild<QAction*>(QStringLiteral("mnuProblems"));
+    for (const QSize size : {window().size(), QSize(1000, 600)}) {
+        dock->close();
+        window().resize(size);
+        QApplication::processEvents();
+        problems->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(dock->isVisible());
+        const bool below = window().dockWidgetArea(dock) == Qt::BottomDockWidgetArea;
+        EXPECT_EQ(below, size.width() < 3 * ProblemsDockMinSideWidth) << size.width();
+        if (below) {
+            EXPECT_LE(dock->height(), window().height() / 3 + 1);
+            EXPECT_GE(text->width(), window().width() * 2 / 3);
+        } else {
+            EXPECT_LE(dock->width(), window().width() / 3 + 1);
+            EXPECT_GE(text->width(), window().width() / 2);
+        }
+    }
 }
 
 // Each line is coloured for what the reader takes it for, as it is typed;

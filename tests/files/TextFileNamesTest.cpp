@@ -53,4 +53,14 @@ TEST(TextFileNames, CaptionShowsTheFileNameOrNewfile)
     EXPECT_EQ(captionFileName(QStringLiteral("/home/a/")), QStringLiteral("newfile"));
 }
 
+TEST(TextFileNames, FileDialogsStartAtTheEditedTextOrWhereTheyLike)
+{
+    EXPECT_EQ(openDialogStart(QStringLiteral("/home/a/家計.txt")), QStringLiteral("/home/a"));
+    EXPECT_EQ(saveDialogStart(QStringLiteral("/home/a/家計.txt")),
+              QStringLiteral("/home/a/家計.txt"));
+    EXPECT_EQ(openDialogStart(QStringLiteral("/家計.txt")), QStringLiteral("/"));
+    EXPECT_EQ(openDialogStart(QStringLiteral("newfile")), QString());
+    EXPECT_EQ(saveDialogStart(QStringLiteral("newfile")), QString());
+}
+
 } // namespace
