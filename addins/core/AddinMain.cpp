@@ -3,7 +3,7 @@
 #include "AddinMessages.h"
 #include "AddinSession.h"
 #include "FrmMain.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "StartData.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ namespace addins {
 int RunAddinMain(int& argc, char** argv, AddinProgram (*programOf)())
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
     const AddinProgram program = programOf();
 
     std::optional<DataTable> rows = LoadReceiptDataForStart(ProgramFolderDataFile(), program.title);

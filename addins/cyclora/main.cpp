@@ -5,7 +5,7 @@
 #include "AddinMessages.h"
 #include "CycloraSetup.h"
 #include "CycloraView.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "StartData.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     // The command line is not read: the data is always the file beside the program.
     const std::optional<addins::DataTable> rows =

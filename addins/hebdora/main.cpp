@@ -3,7 +3,7 @@
 
 #include "AddinMessages.h"
 #include "ControlTexts.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "ReceiptThreeDGraph.h"
 #include "StartData.h"
 
@@ -12,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     // Tallyra names the data file on the command line.
     const QString path = addins::DataFileFromArguments(app.arguments().mid(1));

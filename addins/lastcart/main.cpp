@@ -3,7 +3,7 @@
 
 #include "AddinSession.h"
 #include "FrmLastcart.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "StartData.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     // The command line is not read: Lastcart always shows the receipt.dat of its own folder.
     std::optional<addins::DataTable> rows =

@@ -1,7 +1,7 @@
 // Panorel: every receipt of the data as a box in a 3-D perspective, days
 // along x, the receipts of one day one behind the other.
 
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "PanorelView.h"
 #include "StartData.h"
 
@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     // The data beside the program; the command line is not read.
     std::optional<addins::DataTable> rows =

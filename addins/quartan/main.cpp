@@ -3,7 +3,7 @@
 
 #include "AddinMessages.h"
 #include "FrmQuartan.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "StartData.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     const QString path = addins::DataFileFromArguments(QApplication::arguments().mid(1));
     const std::optional<addins::DataTable> rows =

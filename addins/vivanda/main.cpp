@@ -3,7 +3,7 @@
 
 #include "AddinMessages.h"
 #include "FrmAverage.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "StartData.h"
 #include "VivandaSetup.h"
 
@@ -12,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     // The command line is not read: the data is always the file beside the program.
     const std::optional<addins::DataTable> rows =

@@ -3,7 +3,7 @@
 #include "EditorDialogs.h"
 #include "FrmDataManager.h"
 #include "FrmInput.h"
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
 #include "ReceiptEditor.h"
 #include "StartUp.h"
 #include "TallyraState.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     if (lock.status == tallyra::LockOutcome::Status::HeldByAnother)
         return 0;
 
-    widgets::SetUpJapaneseInterface(app);
+    widgets::SetUpProgramInterface(app);
 
     tallyra::EditorDialogs dialogs;
     // A read-only or full program folder is no reason to refuse the user's

@@ -1,14 +1,17 @@
-#include "JapaneseInterface.h"
+#include "ProgramInterface.h"
+
+#include "FocusVisibleStyle.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QTranslator>
 
 namespace widgets {
 
-void SetUpJapaneseInterface(QApplication& app)
+void SetUpProgramInterface(QApplication& app)
 {
     auto* qtTranslation = new QTranslator(&app);
     if (qtTranslation->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"),
@@ -23,6 +26,9 @@ void SetUpJapaneseInterface(QApplication& app)
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), {QStringLiteral("IPAGothic")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho")});
+
+    // The style takes over the platform's and is owned by the application.
+    QApplication::setStyle(new FocusVisibleStyle(QApplication::style()->name()));
 }
 
 } // namespace widgets
