@@ -969,8 +969,12 @@ bool FrmInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_base && event->type() == QEvent::Resize && !isMinimized())
         applyLayout();
-    // Back in the text, the input tool closes and the strip's buttons are let go.
-    if (watched == m_editor && event->type() == QEvent::FocusIn) {
+    // Back in the text, the input tool closes and the strip's buttons are let
+    // go. The window coming back to the front is not that: the tool closes
+    // itself when the user clicks elsewhere, and after its own message the
+    // window manager may bring this window up for a moment.
+    if (watched == m_editor && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         if (m_inputTool)
             m_inputTool->close();
         m_strip->releaseButtons();

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tallyra {
 namespace {
@@ -278,6 +279,7 @@ void FrmInputtool::buildReturn()
             m_context.tell(this, QStringLiteral("10を超えてﾘﾀｰﾝ回数を指定できません。"));
             m_telling = false;
             m_wasActive = false;
+            m_toldAt.start();
             activateWindow();
             count->setFocus();
             count->selectAll();
@@ -319,8 +321,15 @@ bool FrmInputtool::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_wasActive = true;
-    else if (event->type() == QEvent::WindowDeactivate && m_wasActive && !m_telling)
-        finish(); // clicking elsewhere closes the tool
+    else if (event->type() == QEvent::WindowDeactivate && m_wasActive && !m_telling) {
+        if (m_toldAt.isValid() && m_toldAt.elapsed() < SettleAfterMessageMs)
+            QTimer::singleShot(0, this, [this] {
+                raise();
+                activateWindow();
+            });
+        else
+            finish(); // clicking elsewhere closes the tool
+    }
     return QWidget::event(event);
 }
 

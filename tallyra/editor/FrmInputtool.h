@@ -3,6 +3,7 @@
 #include "InputToolPages.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     // right of it, kept inside the screen, or above it when there is no room below.
     static QPoint placement(QPoint pointer, QSize window, QSize screen);
 
+    // After its own message box closes, a window manager may hand the
+    // activation to the main window before the tool has it back; for this
+    // long a lost activation brings the tool back instead of closing it.
+    static constexpr int SettleAfterMessageMs = 1000;
+
 Q_SIGNALS:
     void finished();
 
@@ -69,6 +75,7 @@ private:
     bool m_wasActive = false;
     bool m_finished = false;
     bool m_telling = false; // our own message box is up
+    QElapsedTimer m_toldAt; // when our own message box closed
 };
 
 } // namespace tallyra

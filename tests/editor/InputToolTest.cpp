@@ -176,13 +176,35 @@ TEST(InputTool, ReturnInsertsUpToTenLineBreaks)
     EXPECT_TRUE(r.inserted.isEmpty());
     EXPECT_FALSE(finished);
     // A window system may tell of the lost activation only after the box
-    // closed, before the tool is active again.
+    // closed, and may activate the main window once more after the tool has
+    // it back: the tool settles for a moment before a lost activation counts.
+    r.whileTelling();
+    EXPECT_FALSE(finished);
+    QCoreApplication::sendEvent(tool.get(), &activate);
     r.whileTelling();
     EXPECT_FALSE(finished);
     QCoreApplication::sendEvent(tool.get(), &activate);
     count->setText(QStringLiteral("3"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(r.inserted, QStringList{QStringLiteral("\r\n\r\n\r\n")});
+    EXPECT_TRUE(finished);
+}
+
+TEST(InputTool, AClickElsewhereLongAfterTheReturnCountMessageCloses)
+{
+    Recorded r;
+    std::unique_ptr<FrmInputtool> tool(openTool(u"ﾘﾀｰﾝ", r));
+    tool->findChild<QLineEdit*>(QStringLiteral("returntimes"))->setText(QStringLiteral("11"));
+    bool finished = false;
+    QObject::connect(tool.get(), &FrmInputtool::finished, [&] { finished = true; });
+    QEvent activate(QEvent::WindowActivate);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(tool.get(), &activate);
+    QTest::mouseClick(tool->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCoreApplication::sendEvent(tool.get(), &activate);
+    QTest::qWait(FrmInputtool::SettleAfterMessageMs + 100);
+    QCoreApplication::sendEvent(tool.get(), &deactivate);
+    EXPECT_TRUE(finished);
 }
 
 TEST(InputTool, EscClosesWithoutInserting)
