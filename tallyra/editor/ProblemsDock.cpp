@@ -17,6 +17,10 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     m_list->setObjectName(QStringLiteral("ProblemsList"));
     // The list may be made as small as the user likes; the text is what matters.
     m_list->setMinimumSize(80, 40);
+    // Long messages wrap in a narrow list rather than run off its edge.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(m_list);
     const auto choose = [this](QListWidgetItem* item) {
         const QVariant line = item->data(LineNumberRole);
