@@ -1,31 +1,24 @@
 // Cyclora: the daily spending over the whole data period with moving
 // averages, and the same days as one ribbon per month in 3-D, from the
-// receipt.dat beside the program.
+// receipt.dat it is given.
 
-#include "AddinMessages.h"
+#include "AddinRun.h"
 #include "CycloraSetup.h"
 #include "CycloraView.h"
-#include "ProgramInterface.h"
-#include "StartData.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    widgets::SetUpProgramInterface(app);
-
-    // The command line is not read: the data is always the file beside the program.
-    const std::optional<addins::DataTable> rows =
-        addins::LoadReceiptDataForStart(addins::ProgramFolderDataFile(), cyclora::CycloraTitle());
-    if (!rows)
-        return 1;
-
-    addins::AddinMessages messages;
-    cyclora::CycloraView windows(*rows, messages);
-    // Closing either window ends the program, not only the last one.
-    QObject::connect(&windows, &cyclora::CycloraView::closed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    windows.show();
-    return app.exec();
+    return addins::RunAddin(argc, argv, [] {
+        return addins::AddinStart{
+            cyclora::CycloraTitle(), [](addins::DataTable rows, addins::AddinMessages& messages) {
+                auto running = std::make_unique<addins::WindowOnRows<cyclora::CycloraView>>(
+                    std::move(rows), messages);
+                // Closing either window ends the program, not only the last one.
+                QObject::connect(&running->window(), &cyclora::CycloraView::closed, qApp,
+                                 &QCoreApplication::quit, Qt::QueuedConnection);
+                return running;
+            }};
+    });
 }

@@ -1,26 +1,16 @@
 // Quartan: five charts of the three calendar months that end with a chosen
-// month, from the receipt.dat named on the command line.
+// month, from the receipt.dat it is given.
 
-#include "AddinMessages.h"
+#include "AddinRun.h"
 #include "FrmQuartan.h"
-#include "ProgramInterface.h"
-#include "StartData.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    widgets::SetUpProgramInterface(app);
-
-    const QString path = addins::DataFileFromArguments(QApplication::arguments().mid(1));
-    const std::optional<addins::DataTable> rows =
-        addins::LoadReceiptDataForStart(path, quartan::QuartanTitle());
-    if (!rows)
-        return 1;
-
-    addins::AddinMessages messages;
-    quartan::FrmQuartan window(*rows, messages);
-    window.show();
-    return app.exec();
+    return addins::RunAddin(argc, argv, [] {
+        return addins::AddinStart{
+            quartan::QuartanTitle(), [](addins::DataTable rows, addins::AddinMessages& messages) {
+                return std::make_unique<addins::WindowOnRows<quartan::FrmQuartan>>(std::move(rows),
+                                                                                   messages);
+            }};
+    });
 }

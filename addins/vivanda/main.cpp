@@ -1,27 +1,17 @@
 // Vivanda: the daily spending on the categories the user counts as living
-// cost beside the overall spending, from the receipt.dat beside the program.
+// cost beside the overall spending, from the receipt.dat it is given.
 
-#include "AddinMessages.h"
+#include "AddinRun.h"
 #include "FrmAverage.h"
-#include "ProgramInterface.h"
-#include "StartData.h"
 #include "VivandaSetup.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    widgets::SetUpProgramInterface(app);
-
-    // The command line is not read: the data is always the file beside the program.
-    const std::optional<addins::DataTable> rows =
-        addins::LoadReceiptDataForStart(addins::ProgramFolderDataFile(), vivanda::VivandaTitle());
-    if (!rows)
-        return 1;
-
-    addins::AddinMessages messages;
-    addins::FrmAverage window(*rows, vivanda::VivandaSetup(), messages);
-    window.show();
-    return app.exec();
+    return addins::RunAddin(argc, argv, [] {
+        return addins::AddinStart{
+            vivanda::VivandaTitle(), [](addins::DataTable rows, addins::AddinMessages& messages) {
+                return std::make_unique<addins::WindowOnRows<addins::FrmAverage>>(
+                    std::move(rows), vivanda::VivandaSetup(), messages);
+            }};
+    });
 }

@@ -4,6 +4,7 @@
 #include "AddinRows.h"
 #include "RecordedMessages.h"
 
+#include "AddinRun.h"
 #include "AddinStatusBar.h"
 #include "FrmAbout.h"
 #include "FrmDatalist.h"
@@ -14,6 +15,7 @@
 #include "RangeListModel.h"
 #include "StartData.h"
 #include "TestFiles.h"
+#include "WindowOnSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +123,43 @@ TEST(StartData, TheDataFileNamedOnTheCommandLine)
     // A launcher that split the path at its spaces.
     EXPECT_EQ(DataFileFromArguments({"/home/a", "b/My", "Data/receipt.dat"}),
               u"/home/a b/My Data/receipt.dat");
+}
+
+// Every add-in starts the same way: on the file its arguments name, else
+// on the one of the program folder; nothing opens on a file that cannot be read.
+TEST_F(StartDataTest, AnAddinOpensOnTheFileItsArgumentsName)
+{
+    const QString folder = dir.filePath(QStringLiteral("my data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/receipt.dat");
+    tallyra::test::writeBytes(path, datBytes({row("a", "2000/1/1", "10:10", "x", "", 1),
+                                             row("b", "2000/1/2", "10:10", "y", "", 2)}));
+    struct NoWindow : RunningAddin {
+        void show() override {}
+    };
+    int opened = -1;
+    const AddinStart counting{QStringLiteral("Test"), [&](DataTable rows, AddinMessages&) {
+                                  opened = rows.rowCount();
+                                  return std::make_unique<NoWindow>();
+                              }};
+    // A launcher may have split the path at its space.
+    EXPECT_TRUE(StartAddin(path.split(u' '), counting, messages));
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(messages.shown.empty());
+
+    opened = -1;
+    EXPECT_FALSE(StartAddin({}, counting, messages));
+    EXPECT_EQ(opened, -1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, u"Test");
+    EXPECT_TRUE(messages.shown[0].text.contains(ProgramFolderDataFile()));
+
+    // Prodigo's own start, on the shared main window.
+    messages.shown.clear();
+    const std::unique_ptr<RunningAddin> prodigo =
+        StartAddin({path}, MainWindowAddin(prodigo::ProdigoProgram()), messages);
+    ASSERT_TRUE(prodigo);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- version window -------------------------------------------------------

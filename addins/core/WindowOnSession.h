@@ -1,0 +1,29 @@
+#pragma once
+// The add-ins whose windows work on an AddinSession (the rows with their data
+// range and filter marks) at start.
+
+#include "AddinProgram.h"
+#include "AddinRun.h"
+#include "AddinSession.h"
+
+namespace addins {
+
+// A session of the rows and the main window built on it, kept together.
+template <typename Window> class WindowOnSession final : public RunningAddin {
+public:
+    template <typename... Args>
+    explicit WindowOnSession(DataTable rows, Args&&... args)
+        : m_session(std::move(rows)), m_window(m_session, std::forward<Args>(args)...)
+    {
+    }
+    void show() override { m_window.show(); }
+
+private:
+    AddinSession m_session;
+    Window m_window;
+};
+
+// Prodigo or Thriftel: the shared main window with the program's differences.
+AddinStart MainWindowAddin(AddinProgram program);
+
+} // namespace addins
