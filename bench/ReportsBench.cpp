@@ -5,6 +5,7 @@
 #include "DrawReport.h"
 #include "ExportFile.h"
 #include "ParseText.h"
+#include "ScrolledDrawing.h"
 #include "TimeAxisGraph.h"
 
 #include <benchmark/benchmark.h>
@@ -197,5 +198,29 @@ BENCHMARK(BM_ListReportOfManyStores)
     ->Args({9})
     ->Args({11})
     ->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar down that store ranking: the part in view drawn again.
+void BM_ScrollStoreRankingOfManyStores(benchmark::State& state)
+{
+    Corpus& c = manyStores();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    tallyra::ReportLayout layout;
+    const QSize frame = tallyra::reportWindowTwips(tallyra::StoreRankingReport) - QSize(300, 900);
+    tallyra::DrawReport(tallyra::StoreRankingReport, input, frame, graph, axis, layout);
+    const std::shared_ptr<const tallyra::ScrolledDrawing> page = layout.scrolledDrawing();
+    const int width = graph.widthTwips();
+    const int lastPixel = (graph.heightTwips() - frame.height()) / 15;
+    int pixel = 0;
+    for (auto _ : state) {
+        pixel = (pixel + 9973) % lastPixel;
+        page->drawPart(graph, width, QRect(QPoint(0, pixel * 15), frame));
+        benchmark::DoNotOptimize(graph.image().constBits());
+    }
+    state.counters["image_bytes"] = double(graph.image().sizeInBytes());
+}
+BENCHMARK(BM_ScrollStoreRankingOfManyStores)->Unit(benchmark::kMillisecond);
 
 } // namespace
