@@ -41,22 +41,23 @@ namespace {
 
 // The bar that the page keys and the plain wheel move: the vertical one,
 // unless only the horizontal one scrolls.
-const ScrollAxis* downwardBar(const ScrollAxis& horizontal, const ScrollAxis& vertical,
-                              Qt::Orientation& which)
+Qt::Orientation downwardBar(const ScrollAxis& horizontal, const ScrollAxis& vertical)
 {
-    which = vertical.scrolls() || !horizontal.scrolls() ? Qt::Vertical : Qt::Horizontal;
-    return which == Qt::Vertical ? &vertical : &horizontal;
+    return vertical.scrolls() || !horizontal.scrolls() ? Qt::Vertical : Qt::Horizontal;
 }
 
-std::optional<ScrollMove> moveTo(Qt::Orientation which, const ScrollAxis& bar, qint64 value)
+// Bar `which` moved `by` units (to 0 with `by` unset), within its range.
+std::optional<ScrollMove> moveBar(Qt::Orientation which, const ScrollAxis& horizontal,
+                                  const ScrollAxis& vertical, qint64 by)
 {
+    const ScrollAxis& bar = which == Qt::Vertical ? vertical : horizontal;
     if (!bar.scrolls())
         return std::nullopt;
     // Scrolled past it, the window would start over at the left edge with a
     // message: keys and the wheel stop at the limit instead.
     const int last =
         which == Qt::Horizontal ? std::min(bar.maximum, MaxHorizontalScroll) : bar.maximum;
-    return ScrollMove{which, static_cast<int>(std::clamp<qint64>(value, 0, last))};
+    return ScrollMove{which, static_cast<int>(std::clamp<qint64>(bar.value + by, 0, last))};
 }
 
 } // namespace
@@ -64,13 +65,13 @@ std::optional<ScrollMove> moveTo(Qt::Orientation which, const ScrollAxis& bar, q
 std::optional<ScrollMove> scrollForKey(int key, const ScrollAxis& horizontal,
                                        const ScrollAxis& vertical)
 {
-    Qt::Orientation which;
-    const ScrollAxis& down = *downwardBar(horizontal, vertical, which);
+    const Qt::Orientation which = downwardBar(horizontal, vertical);
+    const ScrollAxis& bar = which == Qt::Vertical ? vertical : horizontal;
     switch (key) {
-    case Qt::Key_PageUp: return moveTo(which, down, qint64(down.value) - down.page);
-    case Qt::Key_PageDown: return moveTo(which, down, qint64(down.value) + down.page);
-    case Qt::Key_Home: return moveTo(which, down, 0);
-    case Qt::Key_End: return moveTo(which, down, down.maximum);
+    case Qt::Key_PageUp: return moveBar(which, horizontal, vertical, -qint64(bar.page));
+    case Qt::Key_PageDown: return moveBar(which, horizontal, vertical, bar.page);
+    case Qt::Key_Home: return moveBar(which, horizontal, vertical, -qint64(bar.value));
+    case Qt::Key_End: return moveBar(which, horizontal, vertical, qint64(bar.maximum) - bar.value);
     default: return std::nullopt;
     }
 }
@@ -78,23 +79,21 @@ std::optional<ScrollMove> scrollForKey(int key, const ScrollAxis& horizontal,
 std::optional<ScrollMove> scrollForWheel(QPoint angleDelta, bool shift, int linesPerNotch,
                                          const ScrollAxis& horizontal, const ScrollAxis& vertical)
 {
-    Qt::Orientation which;
-    const ScrollAxis* bar = downwardBar(horizontal, vertical, which);
+    Qt::Orientation which = downwardBar(horizontal, vertical);
     int delta = angleDelta.y();
-    if (shift && angleDelta.x() == 0 && horizontal.scrolls()) {
+    if (std::abs(angleDelta.x()) > std::abs(angleDelta.y())) {
         which = Qt::Horizontal;
-        bar = &horizontal;
-    } else if (std::abs(angleDelta.x()) > std::abs(angleDelta.y())) {
-        which = Qt::Horizontal;
-        bar = &horizontal;
         delta = angleDelta.x();
+    } else if (shift && horizontal.scrolls()) {
+        which = Qt::Horizontal;
     }
     if (delta == 0)
         return std::nullopt;
     // A notch moves whole steps; a touchpad's small turns move a pixel at least.
-    const double units = double(delta) * linesPerNotch * bar->step / 120;
-    const qint64 by = std::max<qint64>(std::llround(std::fabs(units)), 1);
-    return moveTo(which, *bar, delta > 0 ? qint64(bar->value) - by : qint64(bar->value) + by);
+    const int step = (which == Qt::Vertical ? vertical : horizontal).step;
+    const double units = std::fabs(double(delta) * linesPerNotch * step / 120);
+    const qint64 by = std::max<qint64>(std::llround(units), 1);
+    return moveBar(which, horizontal, vertical, delta > 0 ? -by : by);
 }
 
 } // namespace tallyra
