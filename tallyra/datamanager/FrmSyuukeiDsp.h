@@ -36,8 +36,8 @@ public:
     widgets::PictureBox& graph() { return *m_graph; }
     widgets::PictureBox& axisPanel() { return *m_axis; }
     // Puts the whole drawing on the clipboard, also what is scrolled out of
-    // view; of a time-axis graph too wide for one image, the part in view,
-    // with a message saying so.
+    // view; of a graph too wide or a list too tall for one image, the part in
+    // view, with a message saying so.
     void copyDrawing();
 
 protected:
