@@ -5,9 +5,12 @@
 #include "DrawReport.h"
 #include "ExportFile.h"
 #include "ParseText.h"
+#include "ScrolledDrawing.h"
 #include "TimeAxisGraph.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -140,5 +143,84 @@ void BM_ScrollDateGraphToAMistypedYear(benchmark::State& state)
     state.counters["image_bytes"] = double(graph.image().sizeInBytes());
 }
 BENCHMARK(BM_ScrollDateGraphToAMistypedYear)->Unit(benchmark::kMillisecond);
+
+// Two years of a household's receipts (20,000) spread over 5,000 stores: the
+// store lists run to thousands of lines.
+constexpr int kManyStores = 5000;
+
+Corpus& manyStores()
+{
+    static Corpus c = [] {
+        // Each receipt opens with its store line; number the stores instead.
+        QStringList receipts =
+            bench::generateReceiptText(20000, 1, 2).split(QStringLiteral("\r\n\r\n"));
+        for (qsizetype i = 0; i < receipts.size(); ++i) {
+            QString& receipt = receipts[i];
+            const qsizetype lineEnd = receipt.indexOf(QStringLiteral("\r\n"));
+            receipt.replace(0, lineEnd, QStringLiteral("商店%1号").arg(i % kManyStores + 1));
+        }
+        Corpus made;
+        tallyra::ParseState st;
+        tallyra::ParseReceiptText(receipts.join(QStringLiteral("\r\n\r\n")), tallyra::Settings{},
+                                  st, made.results);
+        made.tax = tallyra::ApplyTax(made.results.itemTable, tallyra::Settings{});
+        return made;
+    }();
+    return c;
+}
+
+// Opening a list report on those stores. image_bytes is what the window keeps
+// in pixels of the drawing; peak_rss the process's peak so far (run one case
+// alone to read it as that report's).
+void BM_ListReportOfManyStores(benchmark::State& state)
+{
+    Corpus& c = manyStores();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    const int report = int(state.range(0));
+    const QSize frame = tallyra::reportWindowTwips(report) - QSize(300, 900);
+    for (auto _ : state) {
+        tallyra::ReportLayout layout;
+        benchmark::DoNotOptimize(tallyra::DrawReport(report, input, frame, graph, axis, layout));
+    }
+    state.counters["stores"] = double(totals.StoreList.size() - 1);
+    state.counters["drawing_px"] = double(graph.heightTwips()) / 15;
+    state.counters["image_bytes"] =
+        double(graph.image().sizeInBytes() + axis.image().sizeInBytes());
+    state.counters["peak_rss"] = peakResidentBytes();
+}
+BENCHMARK(BM_ListReportOfManyStores)
+    ->ArgName("report")
+    ->Args({3})
+    ->Args({4})
+    ->Args({9})
+    ->Args({11})
+    ->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar down that store ranking: the part in view drawn again.
+void BM_ScrollStoreRankingOfManyStores(benchmark::State& state)
+{
+    Corpus& c = manyStores();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    tallyra::ReportLayout layout;
+    const QSize frame = tallyra::reportWindowTwips(tallyra::StoreRankingReport) - QSize(300, 900);
+    tallyra::DrawReport(tallyra::StoreRankingReport, input, frame, graph, axis, layout);
+    const std::shared_ptr<const tallyra::ScrolledDrawing> page = layout.scrolledDrawing();
+    const int width = graph.widthTwips();
+    const int lastPixel = (graph.heightTwips() - frame.height()) / 15;
+    int pixel = 0;
+    for (auto _ : state) {
+        pixel = (pixel + 9973) % lastPixel;
+        page->drawPart(graph, width, QRect(QPoint(0, pixel * 15), frame));
+        benchmark::DoNotOptimize(graph.image().constBits());
+    }
+    state.counters["image_bytes"] = double(graph.image().sizeInBytes());
+}
+BENCHMARK(BM_ScrollStoreRankingOfManyStores)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,6 +35,14 @@ int PictureSurface::imageWidthPixels() const
     return std::clamp(whole - m_viewOriginPixels, 0, text::twipsToPixels(m_viewWidthTwips));
 }
 
+int PictureSurface::imageHeightPixels() const
+{
+    const int whole = text::twipsToPixels(m_heightTwips);
+    if (m_viewHeightTwips < 0)
+        return whole;
+    return std::clamp(whole - m_viewOriginYPixels, 0, text::twipsToPixels(m_viewHeightTwips));
+}
+
 int PictureSurface::viewLeftTwips() const
 {
     return text::pixelsToTwips(m_viewOriginPixels);
@@ -45,15 +53,38 @@ int PictureSurface::viewRightTwips() const
     return text::pixelsToTwips(m_viewOriginPixels + m_image.width());
 }
 
+int PictureSurface::viewTopTwips() const
+{
+    return text::pixelsToTwips(m_viewOriginYPixels);
+}
+
+int PictureSurface::viewBottomTwips() const
+{
+    return text::pixelsToTwips(m_viewOriginYPixels + m_image.height());
+}
+
 void PictureSurface::remakeImage()
 {
-    m_image = QImage(imageWidthPixels(), text::twipsToPixels(m_heightTwips), QImage::Format_RGB32);
+    m_image = QImage(imageWidthPixels(), imageHeightPixels(), QImage::Format_RGB32);
     if (!m_image.isNull())
         m_image.fill(m_backColor);
 }
 
 void PictureSurface::setViewport(int originXTwips, int viewWidthTwips)
 {
+    m_viewOriginYPixels = 0;
+    m_viewHeightTwips = -1;
+    m_viewOriginTwips = std::max(originXTwips, 0);
+    m_viewOriginPixels = text::twipsToPixels(m_viewOriginTwips);
+    m_viewWidthTwips = std::max(viewWidthTwips, 0);
+    remakeImage();
+}
+
+void PictureSurface::setViewport(int originXTwips, int originYTwips, int viewWidthTwips,
+                                 int viewHeightTwips)
+{
+    m_viewOriginYPixels = text::twipsToPixels(std::max(originYTwips, 0));
+    m_viewHeightTwips = std::max(viewHeightTwips, 0);
     m_viewOriginTwips = std::max(originXTwips, 0);
     m_viewOriginPixels = text::twipsToPixels(m_viewOriginTwips);
     m_viewWidthTwips = std::max(viewWidthTwips, 0);
@@ -65,21 +96,23 @@ void PictureSurface::clearViewport()
     m_viewOriginTwips = 0;
     m_viewOriginPixels = 0;
     m_viewWidthTwips = -1;
+    m_viewOriginYPixels = 0;
+    m_viewHeightTwips = -1;
     remakeImage();
 }
 
 void PictureSurface::beginPainting(QPainter& painter)
 {
     painter.begin(&m_image);
-    if (m_viewOriginPixels != 0)
-        painter.translate(-m_viewOriginPixels, 0);
+    if (m_viewOriginPixels != 0 || m_viewOriginYPixels != 0)
+        painter.translate(-m_viewOriginPixels, -m_viewOriginYPixels);
 }
 
 void PictureSurface::resize(int widthTwips, int heightTwips)
 {
     m_widthTwips = std::max(widthTwips, 0);
     m_heightTwips = std::max(heightTwips, 0);
-    QImage resized(imageWidthPixels(), text::twipsToPixels(m_heightTwips), QImage::Format_RGB32);
+    QImage resized(imageWidthPixels(), imageHeightPixels(), QImage::Format_RGB32);
     if (resized.isNull()) {
         m_image = QImage();
         return;
@@ -165,7 +198,8 @@ void PictureSurface::preparePainter(QPainter& painter, const QColor& outline) co
 
 void PictureSurface::dot(int x, int y, const QColor& color)
 {
-    const QPoint p(text::twipsToPixels(x) - m_viewOriginPixels, text::twipsToPixels(y));
+    const QPoint p(text::twipsToPixels(x) - m_viewOriginPixels,
+                   text::twipsToPixels(y) - m_viewOriginYPixels);
     if (m_image.rect().contains(p))
         m_image.setPixelColor(p, color);
     m_currentX = x;
@@ -211,7 +245,8 @@ void PictureSurface::filledBox(int x1, int y1, int x2, int y2, std::optional<QCo
     if (canPaint()) {
         // Boxes wholly outside the image cost nothing, so a wide drawing can
         // be drawn through a narrow viewport.
-        const QRect r = pixelBox(x1, y1, x2, y2).translated(-m_viewOriginPixels, 0);
+        const QRect r =
+            pixelBox(x1, y1, x2, y2).translated(-m_viewOriginPixels, -m_viewOriginYPixels);
         if (r.intersects(m_image.rect())) {
             QPainter painter(&m_image);
             painter.fillRect(r, color.value_or(m_foreColor));

@@ -41,9 +41,12 @@ public:
     // whole drawing, shifted into the image. Recorded texts keep them too. The
     // image is made anew in the back colour. With the origin on a whole pixel
     // (a multiple of 15) pixels fall where they would without a viewport, but
-    // for a slanted outline leaving the image, which may end a pixel short at
-    // its very edge.
+    // for a slanted outline leaving the image, which may end a pixel short or
+    // off at its very edge.
     void setViewport(int originXTwips, int viewWidthTwips);
+    // The same for a drawing too tall as well: the image covers the pixels from
+    // (originXTwips, originYTwips) on, viewWidthTwips by viewHeightTwips.
+    void setViewport(int originXTwips, int originYTwips, int viewWidthTwips, int viewHeightTwips);
     // Back to an image of the whole drawing, made anew in the back colour.
     void clearViewport();
     bool hasViewport() const { return m_viewWidthTwips >= 0; }
@@ -51,9 +54,13 @@ public:
     // drawing that is the image's column 0.
     int viewportOriginTwips() const { return m_viewOriginTwips; }
     int viewportOriginPixels() const { return m_viewOriginPixels; }
-    // The twips the image covers: [viewLeftTwips, viewRightTwips).
+    // The twips the image covers: [viewLeftTwips, viewRightTwips) by
+    // [viewTopTwips, viewBottomTwips).
     int viewLeftTwips() const;
     int viewRightTwips() const;
+    int viewTopTwips() const;
+    int viewBottomTwips() const;
+    int viewportOriginYPixels() const { return m_viewOriginYPixels; }
 
     // Used by the next clear() or resize(); what is drawn stays as it is.
     QColor backColor() const { return m_backColor; }
@@ -127,6 +134,7 @@ private:
     // The image for the current size and viewport, all back colour.
     void remakeImage();
     int imageWidthPixels() const;
+    int imageHeightPixels() const;
     QFont currentFont() const;
     // Aliased, so every pixel is either drawn or not and can be probed exactly.
     void preparePainter(QPainter& painter, const QColor& outline) const;
@@ -137,6 +145,8 @@ private:
     int m_viewOriginTwips = 0;
     int m_viewOriginPixels = 0;
     int m_viewWidthTwips = -1; // no viewport
+    int m_viewOriginYPixels = 0;
+    int m_viewHeightTwips = -1; // the whole height
     QImage m_image;
     QColor m_backColor = Qt::white;
     int m_currentX = 0;

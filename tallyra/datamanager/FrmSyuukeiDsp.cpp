@@ -4,6 +4,7 @@
 #include "EditorDialogs.h"
 #include "PictureBox.h"
 #include "ReportRules.h"
+#include "ScrolledDrawing.h"
 #include "TallyraState.h"
 #include "TextFileNames.h"
 #include "TimeAxisGraph.h"
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace tallyra {
 namespace {
@@ -51,6 +53,15 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The page keys scroll the drawing wherever the focus is, also on a
+    // scroll bar, which would page by its own small page.
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+        auto* scroll = new QShortcut(QKeySequence(key), this);
+        scroll->setContext(Qt::WindowShortcut);
+        connect(scroll, &QShortcut::activated, this, [this, key] {
+            moveScrollBar(scrollForKey(key, horizontalAxis(), verticalAxis()));
+        });
+    }
 
     auto* central = new QWidget(this);
     central->setAutoFillBackground(true);
@@ -81,9 +92,11 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     m_vScroll->hide();
     m_hScroll->hide();
     // One scroll unit moves the drawing 15 twips, one pixel.
-    connect(m_vScroll, &QScrollBar::valueChanged, this,
-            [this](int v) { m_graph->move(m_graph->x(), -v); });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, &FrmSyuukeiDsp::scrollVertically);
     connect(m_hScroll, &QScrollBar::valueChanged, this, &FrmSyuukeiDsp::scrollHorizontally);
+    for (QWidget* over : {static_cast<QWidget*>(m_frame), static_cast<QWidget*>(m_graph),
+                          static_cast<QWidget*>(m_axis)})
+        over->installEventFilter(this);
 }
 
 void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
@@ -91,7 +104,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
     // No report is on show until it is drawn: the resizes of placing the
     // window must not fit the last drawing to the new report's rules.
     m_report = -1;
-    m_timeAxis.reset();
+    m_drawing.reset();
     QPalette p = centralWidget()->palette();
     p.setColor(QPalette::Window, backColour);
     centralWidget()->setPalette(p);
@@ -118,7 +131,10 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
                                              m_graph->surface(), m_axis->surface(), layout);
     QApplication::restoreOverrideCursor();
 
-    m_timeAxis = layout.timeAxis;
+    m_drawing = layout.scrolledDrawing();
+    // The days of the graph on show, also when the text is reloaded later.
+    m_days = layout.timeAxis ? layout.timeAxis->columns()
+                             : dayCount(m_state.results.itemTable).value_or(0);
     m_graph->updateFromSurface();
     m_axis->updateFromSurface();
     m_axis->setVisible(layout.axisPanel);
@@ -156,33 +172,42 @@ void FrmSyuukeiDsp::resizeEvent(QResizeEvent* event)
         return;
     layoutFrame();
     const drawing::PictureSurface& graph = m_graph->surface();
-    // The days of the graph on show, also when the text has been reloaded since.
-    const int days =
-        m_timeAxis ? m_timeAxis->columns() : dayCount(m_state.results.itemTable).value_or(0);
     const TotalsWindowRanges r = totalsWindowRanges(
-        m_report, days, QSize(graph.widthTwips(), graph.heightTwips()), twipsOf(m_frame->size()));
-    m_vScroll->setMaximum(r.vScrollMax);
-    if (!m_timeAxis) {
+        m_report, m_days, QSize(graph.widthTwips(), graph.heightTwips()), twipsOf(m_frame->size()));
+    if (!m_drawing) {
+        m_vScroll->setMaximum(r.vScrollMax);
         if (r.hScrollMax >= 0)
             m_hScroll->setMaximum(r.hScrollMax);
         return;
     }
     {
-        // One drawing below, at the scroll position the new range leaves.
-        const QSignalBlocker quiet(m_hScroll);
+        // One drawing below, at the scroll position the new ranges leave.
+        const QSignalBlocker quietV(m_vScroll);
+        const QSignalBlocker quietH(m_hScroll);
+        m_vScroll->setMaximum(r.vScrollMax);
         if (r.hScrollMax >= 0)
             m_hScroll->setMaximum(r.hScrollMax);
     }
-    // The drawing stays what it was (a wider one only gains blank space);
-    // as only the part in view is drawn, a wider frame needs more of it.
-    showTimeAxisView(r.graphWidthTwips);
+    // The drawing stays what it was (a wider graph only gains blank space);
+    // as only the part in view is drawn, a larger frame needs more of it.
+    showPartInView(r.graphWidthTwips >= 0 ? r.graphWidthTwips : graph.widthTwips());
 }
 
-void FrmSyuukeiDsp::showTimeAxisView(int wholeWidthTwips)
+void FrmSyuukeiDsp::showPartInView(int wholeWidthTwips)
 {
-    m_timeAxis->drawView(m_graph->surface(), wholeWidthTwips, pixelsToTwips(m_hScroll->value()),
-                         pixelsToTwips(m_frame->width()));
+    const QRect view(pixelsToTwips(m_hScroll->value()), pixelsToTwips(m_vScroll->value()),
+                     pixelsToTwips(m_frame->width()), pixelsToTwips(m_frame->height()));
+    m_drawing->drawPart(m_graph->surface(), wholeWidthTwips, view);
     m_graph->updateFromSurface();
+}
+
+void FrmSyuukeiDsp::scrollVertically(int value)
+{
+    // A scrolled drawing stands still and draws the part the scroll brings in.
+    if (m_drawing)
+        showPartInView(m_graph->surface().widthTwips());
+    else
+        m_graph->move(m_graph->x(), -value);
 }
 
 void FrmSyuukeiDsp::scrollHorizontally(int value)
@@ -195,18 +220,58 @@ void FrmSyuukeiDsp::scrollHorizontally(int value)
         m_hScroll->setValue(0);
         return;
     }
-    // A time-axis graph stands still and draws the part the scroll brings in.
-    if (m_timeAxis)
-        showTimeAxisView(m_graph->surface().widthTwips());
+    if (m_drawing)
+        showPartInView(m_graph->surface().widthTwips());
     else
         m_graph->move(-value, m_graph->y());
+}
+
+ScrollAxis FrmSyuukeiDsp::horizontalAxis() const
+{
+    // The axis panel and the vertical bar cover the drawing where they stand.
+    int seen = m_frame->width();
+    if (!m_axis->isHidden())
+        seen -= m_axis->width();
+    if (!m_vScroll->isHidden())
+        seen -= m_vScroll->width();
+    return {!m_hScroll->isHidden(), m_hScroll->value(), m_hScroll->maximum(),
+            m_hScroll->singleStep(), std::max(seen - m_hScroll->singleStep(), 1)};
+}
+
+ScrollAxis FrmSyuukeiDsp::verticalAxis() const
+{
+    int seen = m_frame->height();
+    if (!m_hScroll->isHidden())
+        seen -= m_hScroll->height();
+    return {!m_vScroll->isHidden(), m_vScroll->value(), m_vScroll->maximum(),
+            m_vScroll->singleStep(), std::max(seen - m_vScroll->singleStep(), 1)};
+}
+
+void FrmSyuukeiDsp::moveScrollBar(const std::optional<ScrollMove>& move)
+{
+    if (move)
+        (move->bar == Qt::Vertical ? m_vScroll : m_hScroll)->setValue(move->value);
+}
+
+bool FrmSyuukeiDsp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scroll bars take the wheel over themselves.
+    if (event->type() != QEvent::Wheel ||
+        (watched != m_graph && watched != m_axis && watched != m_frame))
+        return QMainWindow::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const std::optional<ScrollMove> move =
+        scrollForWheel(wheel->angleDelta(), wheel->modifiers().testFlag(Qt::ShiftModifier),
+                       QApplication::wheelScrollLines(), horizontalAxis(), verticalAxis());
+    moveScrollBar(move);
+    return move.has_value();
 }
 
 void FrmSyuukeiDsp::copyDrawing()
 {
     const drawing::PictureSurface& shown = m_graph->surface();
     const std::optional<QImage> whole =
-        m_timeAxis ? m_timeAxis->wholeImage(shown.widthTwips()) : shown.image();
+        m_drawing ? m_drawing->wholeImage(shown.widthTwips()) : shown.image();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(whole.value_or(shown.image()));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "TotalsWindowRules.h"
+
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QScrollBar;
@@ -14,12 +17,13 @@ class PictureBox;
 namespace tallyra {
 
 class EditorDialogs;
-class TimeAxisGraph;
+class ScrolledDrawing;
 struct TallyraState;
 
 // The totals window: one report at a time, drawn on `graphdsp` inside the
 // frame `DataBase`, with scroll bars for drawings larger than the frame and
-// the time-axis graphs' axis panel `subgraphDsp` at the left.
+// the time-axis graphs' axis panel `subgraphDsp` at the left. The wheel and
+// Page Up/Down, Home/End scroll the drawing too.
 class FrmSyuukeiDsp : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,25 +36,35 @@ public:
     widgets::PictureBox& graph() { return *m_graph; }
     widgets::PictureBox& axisPanel() { return *m_axis; }
     // Puts the whole drawing on the clipboard, also what is scrolled out of
-    // view; of a time-axis graph too wide for one image, the part in view,
-    // with a message saying so.
+    // view; of a graph too wide or a list too tall for one image, the part in
+    // view, with a message saying so.
     void copyDrawing();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel over the drawing, its frame and the axis panel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutFrame();
+    void scrollVertically(int value);
     void scrollHorizontally(int value);
-    // Draws the part of a time-axis graph that the frame shows at the
-    // scroll position, on a drawing `wholeWidthTwips` wide.
-    void showTimeAxisView(int wholeWidthTwips);
+    // Draws the part of a scrolled drawing that the frame shows at the scroll
+    // position, on a drawing `wholeWidthTwips` wide.
+    void showPartInView(int wholeWidthTwips);
+    // The scroll bars as the wheel and the keys see them.
+    ScrollAxis horizontalAxis() const;
+    ScrollAxis verticalAxis() const;
+    void moveScrollBar(const std::optional<ScrollMove>& move);
 
     TallyraState& m_state;
     EditorDialogs& m_dialogs;
     int m_report = -1;
-    // The time-axis graph on show, which keeps only the part in view drawn.
-    std::shared_ptr<const TimeAxisGraph> m_timeAxis;
+    // The drawing on show when it is too large to keep whole: only the part
+    // in view is drawn, again on each scroll and resize.
+    std::shared_ptr<const ScrolledDrawing> m_drawing;
+    // The days of the per-date graph on show, which set its width.
+    int m_days = 0;
 
     QFrame* m_frame = nullptr;
     widgets::PictureBox* m_graph = nullptr;

@@ -23,6 +23,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <optional>
 
 using namespace tallyra;
 using tallyra::test::receiptLines;
@@ -56,6 +59,87 @@ TEST(TotalsWindowRules, RangesFollowTheReportKind)
     }
 }
 
+TEST(TotalsWindowRules, KeysAndTheWheelScrollDownOrSidewaysWithinTheRange)
+{
+    // A long list scrolls down, a per-date graph sideways only; a drawing may
+    // do both. Three lines a notch.
+    const ScrollAxis hidden{false, 0, 500, 10, 400};
+    const ScrollAxis down{true, 100, 1000, 13, 430};
+    const ScrollAxis sideways{true, 100, 5000, 10, 460};
+    const ScrollAxis still{true, 0, 0, 13, 430}; // shown, nothing to scroll
+    struct Case {
+        const char* name;
+        ScrollAxis h, v;
+        int key;      // 0: the wheel
+        QPoint wheel; // angle delta
+        bool shift;
+        std::optional<ScrollMove> expected;
+    };
+    const auto v = [](int value) { return ScrollMove{Qt::Vertical, value}; };
+    const auto h = [](int value) { return ScrollMove{Qt::Horizontal, value}; };
+    const Case cases[] = {
+        {"page down a list", hidden, down, Qt::Key_PageDown, {}, false, v(530)},
+        {"page up stops at the top", hidden, down, Qt::Key_PageUp, {}, false, v(0)},
+        {"end of a list", hidden, down, Qt::Key_End, {}, false, v(1000)},
+        {"home of a list", hidden, down, Qt::Key_Home, {}, false, v(0)},
+        {"page down a graph goes sideways", sideways, hidden, Qt::Key_PageDown, {}, false, h(560)},
+        {"end of a graph stops at the window's limit",
+         sideways,
+         hidden,
+         Qt::Key_End,
+         {},
+         false,
+         h(MaxHorizontalScroll)},
+        {"home of a graph", sideways, hidden, Qt::Key_Home, {}, false, h(0)},
+        {"page keys go down where both scroll",
+         sideways,
+         down,
+         Qt::Key_PageDown,
+         {},
+         false,
+         v(530)},
+        {"another key", sideways, down, Qt::Key_A, {}, false, std::nullopt},
+        {"page down with nothing to scroll",
+         hidden,
+         still,
+         Qt::Key_PageDown,
+         {},
+         false,
+         std::nullopt},
+        {"wheel down a list", hidden, down, 0, {0, -120}, false, v(139)},
+        {"wheel up a list", hidden, down, 0, {0, 120}, false, v(61)},
+        {"two notches at once", hidden, down, 0, {0, -240}, false, v(178)},
+        {"a touchpad's small turn", hidden, down, 0, {0, -8}, false, v(103)},
+        {"wheel over a graph goes sideways", sideways, hidden, 0, {0, -120}, false, h(130)},
+        {"wheel up a graph goes left", sideways, hidden, 0, {0, 120}, false, h(70)},
+        {"wheel goes down where both scroll", sideways, down, 0, {0, -120}, false, v(139)},
+        {"shift and wheel go sideways", sideways, down, 0, {0, -120}, true, h(130)},
+        {"a sideways wheel goes right", sideways, down, 0, {-120, 0}, false, h(130)},
+        {"a sideways wheel goes left", sideways, down, 0, {120, 0}, false, h(70)},
+        {"shift and wheel on a list go down", hidden, down, 0, {0, -120}, true, v(139)},
+        {"a sideways wheel on a list", hidden, down, 0, {-120, 0}, false, std::nullopt},
+        {"wheel with nothing to scroll", hidden, still, 0, {0, -120}, false, std::nullopt},
+        {"wheel past the bottom", hidden, {true, 990, 1000, 13, 430}, 0, {0, -120}, false, v(1000)},
+        {"wheel up to the graph's limit",
+         {true, 2060, 5000, 10, 460},
+         hidden,
+         0,
+         {0, -120},
+         false,
+         h(MaxHorizontalScroll)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ScrollMove> move =
+            c.key ? scrollForKey(c.key, c.h, c.v) : scrollForWheel(c.wheel, c.shift, 3, c.h, c.v);
+        ASSERT_EQ(move.has_value(), c.expected.has_value());
+        if (move) {
+            EXPECT_EQ(move->bar, c.expected->bar);
+            EXPECT_EQ(move->value, c.expected->value);
+        }
+    }
+}
+
 class FrmSyuukeiDspTest : public ::testing::Test {
 protected:
     FrmSyuukeiDspTest()
@@ -77,6 +161,34 @@ protected:
     QScrollBar* bar(FrmSyuukeiDsp& w, const char* name)
     {
         return w.findChild<QScrollBar*>(QString::fromLatin1(name));
+    }
+    QSize frameOf(FrmSyuukeiDsp& w)
+    {
+        return w.findChild<QFrame*>(QStringLiteral("DataBase"))->size();
+    }
+    // Receipts of `count` stores "店1" ... of falling amounts, one each.
+    static QString stores(int count)
+    {
+        QStringList lines;
+        for (int k = 1; k <= count; ++k)
+            lines << QStringLiteral("店%1").arg(k) << QStringLiteral("2026/3/1")
+                  << QStringLiteral("9:00") << QStringLiteral("品 \\%1").arg(100000 - k)
+                  << QString();
+        return lines.join(QStringLiteral("\r\n"));
+    }
+    static void turnWheel(QWidget& over, QPoint angleDelta,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPointF at(over.width() / 2.0, over.height() / 2.0);
+        QWheelEvent wheel(at, over.mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+    }
+    static void activate(FrmSyuukeiDsp& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     QTemporaryDir dir;
@@ -239,6 +351,117 @@ TEST_F(FrmSyuukeiDspTest, EscClosesAndCopyTakesTheWholeDrawing)
     QTest::keyClick(focus, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FrmSyuukeiDspTest, TheWheelAndThePageKeysScrollALongListAndItsDrawing)
+{
+    // 80 stores: a list some 2,100 pixels tall.
+    FrmSyuukeiDsp& window = openReport(stores(80), 3);
+    QPointer<FrmSyuukeiDsp> alive(&window);
+    QScrollBar* v = bar(window, "VScroll1");
+    ASSERT_GT(v->maximum(), 1000);
+    const drawing::PictureSurface& graph = window.graph().surface();
+    const int notch = 13 * QApplication::wheelScrollLines();
+    // The picture stands still and shows the drawing from the scrolled-to pixel on.
+    auto shows = [&](int value) {
+        EXPECT_EQ(v->value(), value);
+        EXPECT_EQ(window.graph().pos(), QPoint(0, 0));
+        EXPECT_EQ(graph.viewportOriginYPixels(), value);
+        EXPECT_EQ(graph.image().height(), frameOf(window).height());
+    };
+    turnWheel(window.graph(), {0, -120});
+    shows(notch);
+    turnWheel(window.graph(), {0, -240});
+    shows(3 * notch);
+    turnWheel(window.graph(), {0, 120});
+    shows(2 * notch);
+
+    activate(window);
+    const int page = frameOf(window).height() - 13;
+    QTest::keyClick(&window, Qt::Key_Home);
+    shows(0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    shows(page);
+    QTest::keyClick(&window, Qt::Key_End);
+    shows(v->maximum());
+    // The last store's line is in view.
+    const drawing::PrintedText* last = nullptr;
+    for (const drawing::PrintedText& t : graph.printedTexts()) {
+        if (t.text == QStringLiteral("店80"))
+            last = &t;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_GE(last->yTwips, graph.viewTopTwips());
+    EXPECT_LE(last->yTwips + graph.lineHeight(), graph.viewBottomTwips());
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    shows(v->maximum() - page);
+    // Esc still closes the window.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(FrmSyuukeiDspTest, TheWheelAndThePageKeysScrollAPerDateGraphSideways)
+{
+    FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2020/1/1", u"9:00", u"a \\100", u"",
+                                                     u"店", u"2026/1/1", u"9:00", u"b \\200"}),
+                                       5);
+    QScrollBar* h = bar(window, "HScroll1");
+    const drawing::PictureSurface& graph = window.graph().surface();
+    const int notch = 10 * QApplication::wheelScrollLines();
+    auto shows = [&](int value) {
+        EXPECT_EQ(h->value(), value);
+        EXPECT_EQ(window.graph().pos(), QPoint(0, 0));
+        EXPECT_EQ(graph.viewportOriginPixels(), value);
+    };
+    turnWheel(window.graph(), {0, -120});
+    shows(notch);
+    turnWheel(window.graph(), {-120, 0}); // a wheel turned sideways
+    shows(2 * notch);
+    turnWheel(window.axisPanel(), {0, -120}, Qt::ShiftModifier);
+    shows(3 * notch);
+    turnWheel(window.graph(), {0, 120});
+    shows(2 * notch);
+
+    activate(window);
+    // The axis panel covers the drawing's left edge.
+    const int page = frameOf(window).width() - window.axisPanel().width() - 10;
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    shows(2 * notch + page);
+    // Six years are wider than the window scrolls: the keys stop at its limit.
+    QTest::keyClick(&window, Qt::Key_End);
+    shows(MaxHorizontalScroll);
+    QTest::keyClick(&window, Qt::Key_Home);
+    shows(0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FrmSyuukeiDspTest, CopyTakesTheWholeListUpToTheTallestImageElseThePartInView)
+{
+    struct Case {
+        int stores;
+        bool whole;
+    };
+    // 390 twips a store and 600 more: 100 stores are 2,640 pixels, 1,300 stores 33,840.
+    for (const Case& c : {Case{100, true}, Case{1300, false}}) {
+        SCOPED_TRACE(c.stores);
+        dialogs.messages.clear();
+        FrmSyuukeiDsp& window = openReport(stores(c.stores), 3);
+        bar(window, "VScroll1")->setValue(500);
+        const QImage shown = window.graph().surface().image();
+        window.copyDrawing();
+        const QImage copied = QApplication::clipboard()->image().convertToFormat(shown.format());
+        if (c.whole) {
+            EXPECT_EQ(copied.height(), text::twipsToPixels(window.graph().surface().heightTwips()));
+            EXPECT_EQ(copied.copy(0, 500, shown.width(), shown.height()), shown);
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        } else {
+            EXPECT_EQ(copied, shown);
+            EXPECT_EQ(dialogs.messages,
+                      QStringList{QStringLiteral("グラフが大きすぎるため、"
+                                                 "表示中の部分のみコピーしました。")});
+        }
+    }
 }
 
 TEST_F(FrmSyuukeiDspTest, OneTotalsWindowAlsoAfterTheDataManagerIsOpenedAgain)

@@ -351,6 +351,43 @@ TEST(PictureSurface, ViewportHoldsOnlyItsPartOfTheWholeDrawing)
     EXPECT_EQ(view.currentY(), 80 * kTw + view.lineHeight());
 }
 
+TEST(PictureSurface, ViewportCanCutTheDrawingAtTopAndBottomToo)
+{
+    // The same drawing seen from (300, 20), 100 by 65 pixels: the text at
+    // rows 80 to 92 is cut at the bottom edge, the pie at the top edge.
+    PictureSurface whole(1000 * kTw, 100 * kTw);
+    whole.setFontName(QStringLiteral("IPAGothic"));
+    drawEverything(whole);
+
+    PictureSurface view;
+    view.setFontName(QStringLiteral("IPAGothic"));
+    view.setViewport(300 * kTw, 20 * kTw, 100 * kTw, 65 * kTw);
+    view.resize(1000 * kTw, 100 * kTw);
+    EXPECT_EQ(view.heightTwips(), 100 * kTw);
+    EXPECT_EQ(view.image().size(), QSize(100, 65));
+    EXPECT_EQ(view.viewTopTwips(), 20 * kTw);
+    EXPECT_EQ(view.viewBottomTwips(), 85 * kTw);
+    drawEverything(view);
+
+    // As at the sides, the slanted line that enters from above may land a
+    // pixel off in the two rows where the painter cuts it; the rest is exact,
+    // the cut text in the bottom row and the box across the top one too.
+    const QImage part = whole.image().copy(300, 20, 100, 65);
+    for (int y = 0; y < 65; ++y) {
+        for (int x = y < 2 ? 0 : 1; x < (y < 2 ? 60 : 99); ++x)
+            ASSERT_EQ(colorAt(view.image(), x, y), colorAt(part, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(colorAt(view.image(), 50, 0), nameOf(Qt::white)); // the dot stands above the view
+    EXPECT_EQ(colorAt(view.image(), 10, 5), nameOf(Qt::red));
+    EXPECT_EQ(view.printedTexts()[0].yTwips, 80 * kTw);
+
+    // A drawing shorter than the view ends the image where it ends.
+    view.setViewport(0, 90 * kTw, 100 * kTw, 65 * kTw);
+    EXPECT_EQ(view.image().size(), QSize(100, 10));
+    view.setViewport(0, 100 * kTw);
+    EXPECT_EQ(view.image().size(), QSize(100, 100));
+}
+
 TEST(PictureSurface, ViewportEndsWithTheDrawingAndCanBeLeft)
 {
     PictureSurface surface;

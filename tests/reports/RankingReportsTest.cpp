@@ -1,4 +1,5 @@
 #include "DrawReport.h"
+#include "ListPage.h"
 
 #include "PrintQt.h"
 #include "ReportHarness.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -139,6 +142,76 @@ TEST(CategoryStores, ListsEachCategorysStoresUnderIt)
     // The next category follows its stores after a blank line.
     EXPECT_EQ(findPrinted(d->graph, u" 2."_s)->yTwips, 585 + 3 * 195 + 195);
     EXPECT_EQ(d->graph.heightTwips(), 600 + 390 * 3 + 195 * 4);
+}
+
+// Stores and categories "名前1", "名前2", ... of falling amounts, each store
+// selling in three categories: lists of 60 entries, far taller than the frame.
+class LongListTest : public ::testing::Test {
+protected:
+    LongListTest()
+    {
+        for (int k = 0; k < 60; ++k)
+            names.push_back(u"名前"_s + QString::number(k + 1));
+        for (int k = 0; k < 60; ++k) {
+            for (int c = 0; c < 3; ++c)
+                rows.push_back({names[std::size_t((k + c) % 60)], 10000.0 - 100 * k - c,
+                                names[std::size_t(k)], u"2000/1/1", u"10:00"});
+        }
+    }
+    std::vector<QString> names;
+    std::vector<Row> rows;
+};
+
+TEST_F(LongListTest, KeepsOnlyTheFramesPartAsPixelsAndDrawsAnyPartAsTheWholeDrawing)
+{
+    const ItemTable table = makeTable(rows);
+    const QSize frame = kTextFrame;
+    struct Case {
+        int report;
+        int lines; // printed, title included
+        QString last;
+    };
+    const Case cases[] = {
+        // 4,100 + 4,099 + 4,098
+        {StoreRankingReport, 1 + 60, u"60.名前60"_s + pad(20, u"12,297"_s) + u"円 1枚"_s},
+        // 4,100 + 4,199 + 4,298, the smallest of its stores last
+        {CategoryRankingReport, 1 + 60, u"60.名前60"_s + pad(20, u"12,597"_s) + u"円 明細数:3"_s},
+        {CategoryStoreReport, 1 + 60 + 3 * 60, u"  名前60"_s + pad(25, u"4,100"_s) + u"円"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const auto d = drawReport(c.report, table, 60, frame);
+        ASSERT_NE(d->layout.listPage, nullptr);
+        EXPECT_EQ(d->layout.scrolledDrawing(), d->layout.listPage);
+        const int height = d->graph.heightTwips();
+        EXPECT_EQ(d->layout.listPage->heightTwips(), height);
+        EXPECT_GT(height, 3 * frame.height());
+        EXPECT_EQ(d->layout.vScrollMax, (height - frame.height()) / 15);
+        // The surface holds the frame's height of the drawing, all its width.
+        EXPECT_EQ(d->graph.image().size(), QSize(347, frame.height() / 15));
+
+        const std::optional<QImage> whole = d->layout.listPage->wholeImage(5200);
+        ASSERT_TRUE(whole.has_value());
+        ASSERT_EQ(whole->size(), QSize(347, height / 15));
+        EXPECT_EQ(d->graph.image(), whole->copy(0, 0, 347, frame.height() / 15));
+        // Parts from anywhere, texts and bars cut at either edge, to the very end.
+        drawing::PictureSurface part;
+        for (int top = 1; top < whole->height(); top += 53) {
+            d->layout.listPage->drawPart(part, 5200, QRect(0, top * 15, frame.width(), 6840));
+            ASSERT_EQ(part.image(), whole->copy(0, top, 347, std::min(456, whole->height() - top)))
+                << top;
+            // Only the lines in view are printed, in coordinates of the whole drawing.
+            for (const drawing::PrintedText& t : part.printedTexts()) {
+                EXPECT_GT(t.yTwips + part.lineHeight(), top * 15);
+                EXPECT_LT(t.yTwips, top * 15 + 6840);
+            }
+        }
+        // Drawn whole, the page holds every entry down to the last.
+        d->layout.listPage->drawPart(part, 5200, QRect(0, 0, 5200, height));
+        const QStringList lines = printedLines(part);
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.last(), c.last);
+    }
 }
 
 TEST(TopItems, ListsTheTwentyDearestRowsWithTheirShare)

@@ -1,4 +1,5 @@
 #include "DrawReport.h"
+#include "PieChart.h"
 
 #include "PrintQt.h"
 #include "ReportHarness.h"
@@ -10,6 +11,9 @@
 #include <QRect>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -186,11 +190,106 @@ TEST(SharePie, NumbersStandOutsideTheMiddleOfTheirSectors)
     ASSERT_NE(second, nullptr);
     // Sector 1 spans twelve to nine o'clock clockwise, its middle at half past
     // four; sector 2 the last quarter, around half past ten. 1200 twips out
-    // from (2600, 5100), less the label's offset of (90, 90).
+    // from (2600, 5100), less the label's offset of (90, 90). On the left half
+    // the number is mirrored: its digits end where they would start on the right.
+    const int signPlace = d->graph.textWidth(u" "_s);
     EXPECT_NEAR(first->xTwips, 2510 + 849, 30);
     EXPECT_NEAR(first->yTwips, 5010 + 849, 30);
-    EXPECT_NEAR(second->xTwips, 2510 - 849, 30);
+    EXPECT_NEAR(second->xTwips + d->graph.textWidth(u" 2"_s), 2690 - 849 - signPlace, 30);
     EXPECT_NEAR(second->yTwips, 5010 - 849, 30);
+}
+
+// Whether a box (twips) reaches into the pie's face or its shadow, 1000 twips
+// around `centre` and 30 twips right of and below it.
+bool meetsPie(const QRect& box, QPoint centre)
+{
+    for (const QPoint c : {centre, centre + QPoint(30, 30)}) {
+        const double x = std::clamp(c.x(), box.left(), box.left() + box.width());
+        const double y = std::clamp(c.y(), box.top(), box.top() + box.height());
+        if (std::hypot(x - c.x(), y - c.y()) < 1000)
+            return true;
+    }
+    return false;
+}
+
+TEST(SectorNumbers, StandClearOfTheRimOnBothHalves)
+{
+    // Digits 100 twips wide, lines 195 high, a pie around (2600, 5100).
+    const auto width = [](const QString& s) { return 100 * int(s.size()); };
+    const QPoint centre(2600, 5100);
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+    };
+    std::vector<double> ranked = {12000, 4000};
+    for (int k = 2; k < 40; ++k)
+        ranked.push_back(100 - k);
+    const std::vector<Case> cases = {
+        {"halves", {1, 1}},
+        {"quarters", {1, 1, 1, 1}},
+        {"twelfths", std::vector<double>(12, 1.0)},
+        {"thin sectors all round", std::vector<double>(60, 1.0)},
+        {"a ranked list with a long tail", ranked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double total = std::accumulate(c.values.begin(), c.values.end(), 0.0);
+        const std::vector<SectorNumber> numbers =
+            PlaceSectorNumbers(c.values, total, centre, 195, width);
+        ASSERT_FALSE(numbers.empty());
+        int left = 0;
+        for (const SectorNumber& n : numbers) {
+            EXPECT_FALSE(meetsPie(n.box, centre)) << n.number;
+            left += n.box.center().x() < centre.x();
+        }
+        EXPECT_GT(left, 0); // the left half had numbers to place
+    }
+
+    // Two halves: the second number's digits end as far left of the centre as
+    // the first one's start right of it.
+    const std::vector<SectorNumber> halves = PlaceSectorNumbers({1, 1}, 2, centre, 195, width);
+    ASSERT_EQ(halves.size(), 2u);
+    const int firstDigits = halves[0].box.left() + width(u" "_s);
+    const int secondDigitsEnd = halves[1].box.left() + halves[1].box.width();
+    EXPECT_NEAR(centre.x() - secondDigitsEnd, firstDigits - centre.x(), 1);
+    EXPECT_GT(firstDigits - centre.x(), 1000);
+}
+
+TEST(SharePie, NoSectorNumberStandsOnThePie)
+{
+    // Twelve shares of nearly a twelfth each: numbers all round the pie, the
+    // two-digit ones on the left half.
+    std::vector<double> amounts;
+    std::vector<QString> names;
+    for (int k = 0; k < 12; ++k) {
+        amounts.push_back(1200 - 20 * k);
+        names.push_back(u"名前"_s + QString::number(k + 1));
+    }
+    for (const int report : {StoreShareReport, CategoryShareReport}) {
+        SCOPED_TRACE(report);
+        std::vector<Row> rows;
+        for (std::size_t k = 0; k < amounts.size(); ++k)
+            rows.push_back(report == StoreShareReport ? Row{u"", amounts[k], names[k]}
+                                                      : Row{names[k], amounts[k]});
+        const auto d = drawReport(report, makeTable(rows), 1, kTextFrame);
+        const drawing::PictureSurface& g = d->graph;
+        const std::vector<drawing::PrintedText> numbers = sectorNumbers(g);
+        ASSERT_EQ(numbers.size(), amounts.size());
+        for (const drawing::PrintedText& n : numbers) {
+            SCOPED_TRACE(n.text.toStdString());
+            const QRect box(n.xTwips, n.yTwips, g.textWidth(n.text.chopped(1)), g.lineHeight());
+            EXPECT_FALSE(meetsPie(box, QPoint(2600, 5100)));
+            // Drawn, the box holds the number's greys and nothing of the
+            // sectors, which are all coloured.
+            for (int y = box.top() / 15; y < (box.top() + box.height()) / 15; ++y) {
+                for (int x = box.left() / 15; x < (box.left() + box.width()) / 15; ++x) {
+                    const QColor c = g.image().pixelColor(x, y);
+                    ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue())
+                        << x << "," << y << " " << c.name().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(SharePie, ALongListStaysWholeAndReadableAboveThePie)

@@ -1,5 +1,6 @@
 #include "DrawReport.h"
 
+#include "ListPage.h"
 #include "OverallReports.h"
 #include "RankingReports.h"
 #include "ReportCanvas.h"
@@ -12,6 +13,13 @@
 #include <cmath>
 
 namespace tallyra {
+
+std::shared_ptr<const ScrolledDrawing> ReportLayout::scrolledDrawing() const
+{
+    if (timeAxis)
+        return timeAxis;
+    return listPage;
+}
 
 bool isTimeAxisGraph(int report)
 {

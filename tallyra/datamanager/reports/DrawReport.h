@@ -13,6 +13,8 @@
 
 namespace tallyra {
 
+class ListPage;
+class ScrolledDrawing;
 class TimeAxisGraph;
 
 // Everything a report reads. The report rebuilds the totals tables it needs.
@@ -59,6 +61,11 @@ struct ReportLayout {
     // A time-axis graph leaves only a frame's width of its drawing on the
     // surface; this draws whatever part scrolling or a wider frame shows.
     std::shared_ptr<const TimeAxisGraph> timeAxis;
+    // So does a list report with a frame's height of its page.
+    std::shared_ptr<const ListPage> listPage;
+
+    // Whichever of the two the report left; none for a report drawn whole.
+    std::shared_ptr<const ScrolledDrawing> scrolledDrawing() const;
 };
 
 struct ReportOutcome {
@@ -72,7 +79,8 @@ struct ReportOutcome {
 // `axis` (the axis panel, 900 twips wide, standing 300 twips lower than
 // `graph`), given the size of the window's drawing frame in twips. Sets the
 // surfaces' sizes itself. What was drawn before a failing step stays. A
-// time-axis graph is drawn from its left end; every other report whole.
+// time-axis graph is drawn from its left end, a list report from its top
+// (each a frame of it); every other report whole.
 ReportOutcome DrawReport(int report, const ReportInput& input, QSize frameTwips,
                          drawing::PictureSurface& graph, drawing::PictureSurface& axis,
                          ReportLayout& layout);

@@ -15,8 +15,9 @@ constexpr int kPieOrigin = 4500;   // where the pie stands under a short list
 constexpr double kRadius = 1000.0; // twips
 constexpr int kShadowOffset = 30;  // twips, 2 pixels
 constexpr double kLabelRadius = 1200.0;
-// A number's top-left stands this far above and left of its point on the
-// label circle, around origin + kLabelCentreDrop.
+// A number's top stands this far above its point on the label circle, around
+// origin + kLabelCentreDrop; on the right half its box starts this far left of
+// the point, on the left half its digits end this far right of it, mirrored.
 constexpr int kLabelOffset = 90;
 constexpr int kLabelCentreDrop = 600;
 
@@ -44,42 +45,33 @@ void sectorPass(drawing::PictureSurface& graph, const QRect& box, double cx, dou
     }
 }
 
-// Number k stands in the middle of sector k - 1, turned back a little,
-// 1200 twips out: just past the rim. Numbers are placed in order, so the
-// larger sectors of a ranked list keep theirs; one whose box (its sign place
-// and digits, a line high) would meet a box already placed is left out.
+// The point on the label circle at angle `b` (radians clockwise from twelve
+// o'clock), moved up by the numbers' offset and sideways by `offsetX`.
+QPoint labelPoint(QPoint centre, double b, int offsetX)
+{
+    return QPoint(
+        static_cast<int>(std::lround(centre.x() + offsetX + kLabelRadius * std::sin(b))),
+        static_cast<int>(std::lround(centre.y() - kLabelOffset - kLabelRadius * std::cos(b))));
+}
+
 void sectorNumbers(drawing::PictureSurface& graph, const std::vector<PieSlice>& slices,
                    double total, int origin)
 {
-    const double h = graph.widthTwips() / 2;
-    const int top = origin + kLabelCentreDrop - kLabelOffset;
-    std::vector<QRect> placed;
-    double y = -0.02;
-    double m = -0.02;
-    const int count = static_cast<int>(slices.size());
-    for (int k = 0; k <= count; ++k) {
-        const double v =
-            k < count ? std::max(slices[static_cast<std::size_t>(k)].value, 0.0) : total;
-        const double b = y + (m - y) / 2;
-        y = m;
-        m += 2 * kPi * v / total;
-        const QPoint at(
-            static_cast<int>(std::lround(h - kLabelOffset + kLabelRadius * std::sin(b))),
-            static_cast<int>(std::lround(top - kLabelRadius * std::cos(b))));
-        if (k == 0) {
-            graph.dot(at.x(), at.y(), Qt::white);
-            continue;
-        }
-        const QRect box(at,
-                        QSize(graph.textWidth(text::printNumber(k, false)), graph.lineHeight()));
-        const bool crowded =
-            std::ranges::any_of(placed, [&](const QRect& r) { return r.intersects(box); });
-        // Not even its placing dot: white on a neighbour's digit would eat a pixel of it.
-        if (crowded)
-            continue;
-        placed.push_back(box);
-        graph.dot(at.x(), at.y(), Qt::white);
-        graph.printLine({k});
+    const QPoint centre(graph.widthTwips() / 2, origin + kLabelCentreDrop);
+    // Where a number for the sectors' start would stand: the placing starts there.
+    const QPoint start = labelPoint(centre, -0.02, -kLabelOffset);
+    graph.dot(start.x(), start.y(), Qt::white);
+    std::vector<double> values;
+    values.reserve(slices.size());
+    for (const PieSlice& slice : slices)
+        values.push_back(slice.value);
+    const auto numbers = PlaceSectorNumbers(values, total, centre, graph.lineHeight(),
+                                            [&](const QString& s) { return graph.textWidth(s); });
+    // Only a placed number gets its placing dot: white on a neighbour's digit
+    // would eat a pixel of it.
+    for (const SectorNumber& n : numbers) {
+        graph.dot(n.box.left(), n.box.top(), Qt::white);
+        graph.printLine({n.number});
     }
 }
 
@@ -95,6 +87,37 @@ int PieOriginBelow(int listBottom, int lineHeight)
 int PieBottom(int origin, int lineHeight)
 {
     return origin + kLabelCentreDrop - kLabelOffset + int(kLabelRadius) + lineHeight;
+}
+
+std::vector<SectorNumber> PlaceSectorNumbers(const std::vector<double>& values, double total,
+                                             QPoint centre, int lineHeight,
+                                             const std::function<int(const QString&)>& textWidth)
+{
+    std::vector<SectorNumber> placed;
+    const int signPlace = textWidth(QStringLiteral(" "));
+    double y = -0.02;
+    double m = -0.02;
+    const int count = static_cast<int>(values.size());
+    for (int k = 0; k <= count; ++k) {
+        const double v = k < count ? std::max(values[static_cast<std::size_t>(k)], 0.0) : total;
+        const double b = y + (m - y) / 2;
+        y = m;
+        m += 2 * kPi * v / total;
+        if (k == 0)
+            continue;
+        const int width = textWidth(text::printNumber(k, false));
+        // Right of twelve and six the digits start a sign place past the
+        // point; left of them they end a sign place short of its mirror.
+        const QPoint at = std::sin(b) < 0
+                              ? labelPoint(centre, b, kLabelOffset) - QPoint(signPlace + width, 0)
+                              : labelPoint(centre, b, -kLabelOffset);
+        const QRect box(at, QSize(width, lineHeight));
+        const bool crowded = std::ranges::any_of(
+            placed, [&](const SectorNumber& n) { return n.box.intersects(box); });
+        if (!crowded)
+            placed.push_back({k, box});
+    }
+    return placed;
 }
 
 void PieChart(drawing::PictureSurface& graph, const std::vector<PieSlice>& slices, double total,

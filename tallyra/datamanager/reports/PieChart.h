@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 namespace tallyra {
@@ -25,6 +26,26 @@ int PieOriginBelow(int listBottom, int lineHeight);
 // The foot of the lowest number around a pie drawn at `origin`: how tall the
 // drawing must be to hold it.
 int PieBottom(int origin, int lineHeight);
+
+// A sector number as it stands around a pie.
+struct SectorNumber {
+    int number = 0;
+    // Twips: the number's sign place and digits, a line high, printed from
+    // its top-left.
+    QRect box;
+};
+
+// Where the numbers 1, 2, ... of the sectors of `values` (shares of `total`,
+// clockwise from twelve o'clock) stand around a pie centred on `centre`
+// (twips): number k in the middle of sector k - 1, turned back a little, just
+// past the rim; on the right half its digits start there, on the left half
+// they end there, mirrored, so both halves keep the same gap to the rim. In
+// order, so the larger sectors of a ranked list keep theirs, a number whose
+// box would meet one already placed is left out. `textWidth` measures a text
+// in the numbers' font, in twips.
+std::vector<SectorNumber> PlaceSectorNumbers(const std::vector<double>& values, double total,
+                                             QPoint centre, int lineHeight,
+                                             const std::function<int(const QString&)>& textWidth);
 
 // A grey disc, then the slices clockwise from twelve o'clock as shares of
 // `total`, each a face with a shadow 2 pixels right and below, then the slice

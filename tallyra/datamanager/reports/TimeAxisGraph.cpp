@@ -131,9 +131,14 @@ int TimeAxisGraph::yOf(double value) const
 void TimeAxisGraph::drawView(drawing::PictureSurface& g, int wholeWidth, int origin,
                              int viewWidth) const
 {
+    drawPart(g, wholeWidth, QRect(origin, 0, viewWidth, m_height));
+}
+
+void TimeAxisGraph::drawPart(drawing::PictureSurface& g, int wholeWidth, const QRect& view) const
+{
     const GraphKind kind = kindOf(m_report);
     resetSurface(g, m_fontName);
-    g.setViewport(origin, viewWidth);
+    g.setViewport(view.x(), view.width());
     g.resize(wholeWidth, m_height);
     g.clear();
 
@@ -153,15 +158,6 @@ void TimeAxisGraph::drawView(drawing::PictureSurface& g, int wholeWidth, int ori
         drawHourColumns(g);
     else
         drawDateColumns(g);
-}
-
-std::optional<QImage> TimeAxisGraph::wholeImage(int wholeWidth) const
-{
-    if (text::twipsToPixels(wholeWidth) > WidestCopiedDrawing)
-        return std::nullopt;
-    drawing::PictureSurface whole;
-    drawView(whole, wholeWidth, 0, wholeWidth);
-    return whole.image();
 }
 
 void TimeAxisGraph::drawDateColumns(drawing::PictureSurface& g) const

@@ -4,12 +4,11 @@
 
 #include "DrawReport.h"
 #include "ReportCanvas.h"
+#include "ScrolledDrawing.h"
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace tallyra {
@@ -18,7 +17,7 @@ namespace tallyra {
 // part of it again. Its surface holds only the part in view, a frame's width:
 // over a span of decades (one mistyped year is enough) the whole drawing would
 // take hundreds of megabytes, and the window shows one frame of it at a time.
-class TimeAxisGraph {
+class TimeAxisGraph final : public ScrolledDrawing {
 public:
     struct Bar {
         int column = 0;
@@ -34,10 +33,10 @@ public:
     // on `graph` sized to `wholeWidth` by the graph's height. Every pixel
     // comes out as it would in the whole drawing.
     void drawView(drawing::PictureSurface& graph, int wholeWidth, int origin, int viewWidth) const;
-
-    // The whole drawing, `wholeWidth` twips wide, as one image; nothing when it
-    // would be wider than WidestCopiedDrawing pixels.
-    std::optional<QImage> wholeImage(int wholeWidth) const;
+    // The graph is as high as the frame it opened in and always drawn whole
+    // in height: only the view's left edge and width count.
+    void drawPart(drawing::PictureSurface& graph, int wholeWidth, const QRect& view) const override;
+    int heightTwips() const override { return m_height; }
 
     // Days of a per-date graph, 24 for the hours.
     int columns() const { return m_columns; }
