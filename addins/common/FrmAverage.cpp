@@ -112,17 +112,8 @@ FrmAverage::FrmAverage(const DataTable& table, const AverageWindowSetup& setup,
 
     // Load: the category list, the data's dates, the amount range for the
     // largest day, and the first averaging type.
-    const std::vector<CategoryTotal> categories = BuildCategoryList(m_table);
-    for (const QString& name : LivingCostItems(categories)) {
-        auto* item = new QListWidgetItem(name, m_bunruicheck);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    m_bunruicheck->setCurrentRow(-1);
-    if (!m_table.isEmpty()) {
-        m_startdatetext->setText(m_table.dateText(0));
-        m_enddatetext->setText(m_table.dateText(m_table.rowCount() - 1));
-    }
+    fillCategoryList();
+    fillDates();
     m_maxvaltext->setText(
         AmountRangeText(StartAmountRange(LargestDayTotal(BuildDayTable(m_table, {})))));
     m_averagecycle->setCurrentRow(static_cast<int>(setup.startType));
@@ -216,6 +207,42 @@ void FrmAverage::averageTypeChosen(int row)
     m_repeattext->setText(QString::number(moving ? m_setup.movingAverageRepeat : 0));
 }
 
+void FrmAverage::fillCategoryList()
+{
+    // Filled again for a replaced table: the names still there stay ticked.
+    const QStringList ticked = tickedCategories();
+    m_bunruicheck->clear();
+    for (const QString& name : LivingCostItems(BuildCategoryList(m_table))) {
+        auto* item = new QListWidgetItem(name, m_bunruicheck);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(ticked.contains(name) ? Qt::Checked : Qt::Unchecked);
+    }
+    m_bunruicheck->setCurrentRow(-1);
+}
+
+void FrmAverage::fillDates()
+{
+    if (m_table.isEmpty())
+        return;
+    m_firstDate = m_table.dateText(0);
+    m_lastDate = m_table.dateText(m_table.rowCount() - 1);
+    m_startdatetext->setText(m_firstDate);
+    m_enddatetext->setText(m_lastDate);
+}
+
+void FrmAverage::rowsReplaced()
+{
+    fillCategoryList();
+    // Dates the user chose stay; the whole span of the old data becomes the
+    // whole span of the new.
+    const bool wholeSpan =
+        m_startdatetext->text() == m_firstDate && m_enddatetext->text() == m_lastDate;
+    if (wholeSpan)
+        fillDates();
+    if (m_drawn)
+        drawAverageGraph();
+}
+
 QStringList FrmAverage::tickedCategories() const
 {
     QStringList names;
@@ -264,6 +291,7 @@ void FrmAverage::drawAverageGraph()
         return;
     }
     m_days = std::move(days);
+    m_drawn = true;
 
     AverageDrawing drawing;
     drawing.range = *range;

@@ -74,6 +74,11 @@ public:
     // The Click of graphdrawer ("表示").
     void drawAverageGraph();
 
+    // The table was replaced: the category list keeps its ticks where the
+    // names are still there, the dates follow the data unless the user chose
+    // others, and a graph on show is drawn anew.
+    void rowsReplaced();
+
 signals:
     // A press of "表示" drew anew from a new DayTable.
     void graphDrawn();
@@ -82,11 +87,17 @@ private:
     void buildSidePanel();
     void averageTypeChosen(int row);
     QStringList tickedCategories() const;
+    void fillCategoryList();
+    // The data's first and last dates into the date boxes.
+    void fillDates();
 
     const DataTable& m_table;
     AverageWindowSetup m_setup;
     AddinMessages& m_messages;
     DayTable m_days;
+    bool m_drawn = false; // a graph is on show
+    QString m_firstDate;  // the data's span as the date boxes got it
+    QString m_lastDate;
 
     widgets::PictureBox* m_graphdsp = nullptr;
     widgets::PictureBox* m_graphdsp2 = nullptr;

@@ -34,6 +34,10 @@ public:
     // Cuts the range from all rows and sums it anew; the filtered columns are
     // empty until the next refilter.
     void selectRange(RangeChoice choice);
+
+    // The file was replaced: these rows take the old ones' place, on the same
+    // year or month of the range menu where it still exists, else on all rows.
+    void replaceRows(DataTable full);
     QString rangeStatusText() const { return RangeStatusText(m_menus, m_choice); }
 
     // ClearFiltered, MarkRows, SumFiltered.

@@ -33,11 +33,11 @@ QListWidget* makeList(const char* name, QWidget* parent)
     return list;
 }
 
-void addCheckItem(QListWidget* list, const QString& text)
+void addCheckItem(QListWidget* list, const QString& text, bool ticked = false)
 {
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent)
@@ -232,12 +232,15 @@ void FrmFilter::fillFilterLists(const AddinSession& session)
 {
     const QSignalBlocker quietStores(m_stores);
     const QSignalBlocker quietCategories(m_categories);
+    // Filled again for a replaced file: the names still there stay ticked.
+    const QStringList storesTicked = checkedTexts(m_stores);
+    const QStringList categoriesTicked = checkedTexts(m_categories);
     m_stores->clear();
     m_categories->clear();
     for (const QString& name : session.storeNames())
-        addCheckItem(m_stores, name);
+        addCheckItem(m_stores, name, storesTicked.contains(name));
     for (const QString& name : session.categoryNames())
-        addCheckItem(m_categories, name);
+        addCheckItem(m_categories, name, categoriesTicked.contains(name));
 }
 
 FilterRecord FrmFilter::filterRecord() const

@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "AddinRun.h"
 #include "AddinSession.h"
 #include "AddinStatusBar.h"
 #include "FrmAbout.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -93,9 +95,9 @@ void FrmMain::buildMenus()
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* range = menuBar()->addMenu(QStringLiteral("データ範囲(&R)"));
-    range->setObjectName(QStringLiteral("mnuRange"));
-    buildRangeMenu(range);
+    m_rangeMenu = menuBar()->addMenu(QStringLiteral("データ範囲(&R)"));
+    m_rangeMenu->setObjectName(QStringLiteral("mnuRange"));
+    buildRangeMenu();
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("ｳｨﾝﾄﾞｳ(&W)"));
     window->setObjectName(QStringLiteral("mnuWindow"));
@@ -110,8 +112,11 @@ void FrmMain::buildMenus()
     connect(about, &QAction::triggered, this, &FrmMain::showAbout);
 }
 
-void FrmMain::buildRangeMenu(QMenu* menu)
+void FrmMain::buildRangeMenu()
 {
+    QMenu* menu = m_rangeMenu;
+    menu->clear();
+    delete m_rangeGroup;
     // One item checked at a time: the range shown.
     m_rangeGroup = new QActionGroup(this);
     m_rangeGroup->setExclusive(true);
@@ -140,6 +145,14 @@ void FrmMain::selectRange(RangeChoice choice)
 {
     m_session.selectRange(choice);
     m_status->setPanelText(2, m_session.rangeStatusText());
+    checkRangeItem(choice);
+    m_dataList->fillDataList();
+    m_graph->rangeChanged();
+    refreshGraph();
+}
+
+void FrmMain::checkRangeItem(RangeChoice choice)
+{
     // Whoever calls, the menu shows the range the session holds.
     const QString name =
         choice.kind == RangeKind::All
@@ -151,9 +164,25 @@ void FrmMain::selectRange(RangeChoice choice)
     for (QAction* item : m_rangeGroup->actions())
         if (item->objectName() == name)
             item->setChecked(true);
+}
+
+void FrmMain::rowsReplaced()
+{
+    buildRangeMenu();
+    checkRangeItem(m_session.rangeChoice());
+    m_status->setPanelText(2, m_session.rangeStatusText());
+    // Its rows were the old file's.
+    if (m_selected)
+        m_selected->close();
+    m_filter->fillFilterLists(m_session);
     m_dataList->fillDataList();
     m_graph->rangeChanged();
     refreshGraph();
+}
+
+void FrmMain::showDataNotice(const QString& text)
+{
+    m_status->showMessage(text, TitleNoticeMs);
 }
 
 void FrmMain::refreshGraph()

@@ -13,6 +13,7 @@ class QAction;
 class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 
 namespace addins {
 
@@ -49,6 +50,13 @@ public:
     // Lists a dropped period, or brings the open list to the front.
     void showSelected(QDate start, QDate end);
 
+    // The session's rows were replaced: the range menu, the filter lists, the
+    // data list and the graph follow, on the range and filter they had; a
+    // selected-items list of the old rows closes.
+    void rowsReplaced();
+    // A notice about the data file, in the status bar for a few seconds.
+    void showDataNotice(const QString& text);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +64,8 @@ protected:
 
 private:
     void buildMenus();
-    void buildRangeMenu(QMenu* menu);
+    void buildRangeMenu();
+    void checkRangeItem(RangeChoice choice);
     QMdiSubWindow* addChild(QWidget* form);
     // Places the children in the client area; `first` leaves room for frames.
     void placeChildren(bool first);
@@ -73,6 +82,7 @@ private:
     QMdiSubWindow* m_graphWindow = nullptr;
     QMdiSubWindow* m_filterWindow = nullptr;
     QMdiSubWindow* m_listWindow = nullptr;
+    QMenu* m_rangeMenu = nullptr;
     QActionGroup* m_rangeGroup = nullptr;
     QPointer<FrmSelected> m_selected;
     bool m_placed = false;

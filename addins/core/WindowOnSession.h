@@ -17,6 +17,13 @@ public:
     {
     }
     void show() override { m_window.show(); }
+    void replaceRows(DataTable rows) override
+    {
+        m_session.replaceRows(std::move(rows));
+        m_window.rowsReplaced();
+    }
+    void tell(const QString& text) override { TellInWindow(m_window, text); }
+    Window& window() { return m_window; }
 
 private:
     AddinSession m_session;

@@ -1,5 +1,6 @@
 #include "CycloraView.h"
 
+#include "AddinRun.h"
 #include "CycloraScene.h"
 #include "CycloraSetup.h"
 
@@ -54,6 +55,18 @@ void CycloraView::show()
     m_average->show();
     DrawMonthScene();
     m_monthView->show();
+}
+
+void CycloraView::rowsReplaced()
+{
+    m_average->rowsReplaced();
+    // Drawn anew by the averaging window's new drawing; without one, its
+    // days are still those of the last drawing.
+}
+
+void CycloraView::showDataNotice(const QString& text)
+{
+    addins::ShowTitleNotice(*m_average, text);
 }
 
 bool CycloraView::eventFilter(QObject* watched, QEvent* event)

@@ -32,6 +32,12 @@ public:
     void show();
     void DrawMonthScene() { m_monthView->drawScene(); }
 
+    // The table was replaced: the averaging window draws anew, and the 3-D
+    // view with it.
+    void rowsReplaced();
+    // A notice about the data file, in the averaging window's title bar.
+    void showDataNotice(const QString& text);
+
 signals:
     // One of the windows was closed: the program ends.
     void closed();

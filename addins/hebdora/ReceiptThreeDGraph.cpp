@@ -3,6 +3,7 @@
 #include "AddinMessages.h"
 #include "ControlTexts.h"
 #include "HebdoraScene.h"
+#include "MonthCombo.h"
 #include "PictureBox.h"
 #include "Twips.h"
 #include "ZeroAnimation.h"
@@ -72,9 +73,7 @@ ReceiptThreeDGraph::ReceiptThreeDGraph(const addins::DataTable& table,
     buildControls();
 
     // Load: the month list ends with the latest month, which is shown first.
-    for (const QString& item : addins::MonthComboItems(m_table))
-        m_monthcombo->addItem(item);
-    m_monthcombo->setCurrentIndex(m_monthcombo->count() - 1);
+    addins::FillMonthCombo(*m_monthcombo, m_table);
     m_termlabel->setText(addins::TermText(m_table));
     m_termlabel->adjustSize();
 
@@ -245,6 +244,17 @@ void ReceiptThreeDGraph::redraw()
 {
     framedraw(m_graphdsp->surface(), m_view, weekGraphChosen() ? &m_graph : nullptr);
     m_graphdsp->update();
+}
+
+void ReceiptThreeDGraph::rowsReplaced()
+{
+    addins::FillMonthCombo(*m_monthcombo, m_table);
+    m_termlabel->setText(addins::TermText(m_table));
+    m_termlabel->adjustSize();
+    // The weeks of the month shown, read again, in the view as it stands.
+    if (weekGraphChosen())
+        week01();
+    redraw();
 }
 
 void ReceiptThreeDGraph::monthChosen()

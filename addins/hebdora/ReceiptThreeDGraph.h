@@ -40,6 +40,11 @@ public:
     // Whether a zero button's walk back to 0 is under way (0 X, 1 Y, 2 Z).
     bool zeroing(int axis) const;
 
+    // The table was replaced: the month list and term follow, on the same
+    // month where it is still there, and the scene is drawn anew as the
+    // controls stand.
+    void rowsReplaced();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -179,6 +180,19 @@ void FrmLastcart::rebuildOptionItems()
         connect(item, &QAction::toggled, this, &FrmLastcart::draw);
         m_options.push_back(item);
     }
+}
+
+void FrmLastcart::rowsReplaced()
+{
+    QHash<QString, bool> picked;
+    for (const QAction* item : m_options)
+        picked.insert(item->text(), item->isChecked());
+    rebuildOptionItems();
+    for (QAction* item : m_options) {
+        const QSignalBlocker quiet(item);
+        item->setChecked(picked.value(item->text(), item->isChecked()));
+    }
+    draw();
 }
 
 std::vector<bool> FrmLastcart::shownEntries() const

@@ -45,6 +45,10 @@ public:
     // "コピー(&C)": the whole drawing on the clipboard.
     void copyDrawing();
 
+    // The session's rows were replaced: the same tab drawn anew, the lines
+    // picked in the graph menu kept where their names are still there.
+    void rowsReplaced();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "PanorelView.h"
 
+#include "AddinRun.h"
 #include "PictureBox.h"
 #include "PictureSurface.h"
 #include "TextRules.h"
@@ -61,7 +62,8 @@ QString PanorelTitle()
     return QStringLiteral("Panorel");
 }
 
-PanorelView::PanorelView(const addins::DataTable& table) : m_receipts(ReceiptList(table))
+PanorelView::PanorelView(const addins::DataTable& table)
+    : m_table(table), m_receipts(ReceiptList(table))
 {
     threed::FrameOptions o;
     o.caption = PanorelTitle();
@@ -166,6 +168,18 @@ void PanorelView::chooseMode(bool colour)
     m_cmdWire->setText(colour ? QStringLiteral("  wire") : QStringLiteral("> wire"));
     m_cmdColor->setText(colour ? QStringLiteral("> color") : QStringLiteral("  color"));
     DrawBoxes();
+}
+
+void PanorelView::rowsReplaced()
+{
+    m_receipts = ReceiptList(m_table);
+    threed::FrmThreeDView::DrawBatch batch(*m_frame);
+    BuildBoxes();
+}
+
+void PanorelView::showDataNotice(const QString& text)
+{
+    addins::ShowTitleNotice(*m_frame, text);
 }
 
 void PanorelView::BuildBoxes()

@@ -36,6 +36,11 @@ public:
     // The whole scene as the view stands.
     void DrawBoxes() { m_frame->drawScene(); }
 
+    // The table was replaced: its receipts as boxes, in the view as it stands.
+    void rowsReplaced();
+    // A notice about the data file, in the window's title bar.
+    void showDataNotice(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +50,7 @@ private:
     void preset(const QString& y, const QString& z, const QString& size);
     void placeSettingbase();
 
+    const addins::DataTable& m_table;
     std::vector<Receipt> m_receipts;
     std::vector<BoxCorners> m_boxes;
     bool m_colour = false;

@@ -2,6 +2,7 @@
 
 #include "AddinMessages.h"
 #include "ImageButton.h"
+#include "MonthCombo.h"
 #include "PictureBox.h"
 #include "QuartanCharts.h"
 #include "Twips.h"
@@ -165,9 +166,7 @@ FrmQuartan::FrmQuartan(const addins::DataTable& table, addins::AddinMessages& me
     m_graphDsp->surface().setBackColor(palette().color(QPalette::Window));
 
     connect(m_monthCombo, &QComboBox::currentIndexChanged, this, &FrmQuartan::monthChanged);
-    for (const QString& item : addins::MonthComboItems(table))
-        m_monthCombo->addItem(item);
-    m_monthCombo->setCurrentIndex(m_monthCombo->count() - 1);
+    addins::FillMonthCombo(*m_monthCombo, table);
 
     const QSize client = twipsToPixels(QRect(0, 0, ClientWidth, ClientHeight)).size();
     setMinimumSize(client);
@@ -346,6 +345,15 @@ void FrmQuartan::drawChart(View view, bool tell)
     if (!drawn && tell)
         m_messages.message(this, QMessageBox::Information, QuartanTitle(),
                            u"読み込むデータがありません。"_s, QMessageBox::Ok);
+}
+
+void FrmQuartan::rowsReplaced()
+{
+    m_termLabel->setText(addins::TermText(m_table));
+    addins::FillMonthCombo(*m_monthCombo, m_table);
+    const std::optional<View> view = selectedView();
+    if (!m_infoShown && view && !m_kaisetuCheck->isChecked())
+        drawChart(*view, false);
 }
 
 void FrmQuartan::monthChanged()

@@ -43,6 +43,11 @@ public:
     // The month chosen in MonthCombo.
     std::optional<addins::CalendarMonth> selectedMonth() const;
 
+    // The table was replaced: the term and the month list follow, on the same
+    // month where it is still there (else the last), and the chart on show
+    // is drawn anew; an explanation or the information stays.
+    void rowsReplaced();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,7 @@
 
 #include "AddinRun.h"
 #include "AddinStatusBar.h"
+#include "DataFileWatcher.h"
 #include "FrmAbout.h"
 #include "FrmDatalist.h"
 #include "FrmFilter.h"
@@ -20,6 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTest>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -136,6 +140,8 @@ TEST_F(StartDataTest, AnAddinOpensOnTheFileItsArgumentsName)
                                              row("b", "2000/1/2", "10:10", "y", "", 2)}));
     struct NoWindow : RunningAddin {
         void show() override {}
+        void replaceRows(DataTable) override {}
+        void tell(const QString&) override {}
     };
     int opened = -1;
     const AddinStart counting{QStringLiteral("Test"), [&](DataTable rows, AddinMessages&) {
@@ -160,6 +166,35 @@ TEST_F(StartDataTest, AnAddinOpensOnTheFileItsArgumentsName)
         StartAddin({path}, MainWindowAddin(prodigo::ProdigoProgram()), messages);
     ASSERT_TRUE(prodigo);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A running add-in reads its file again when Tallyra replaces it, and says so.
+TEST_F(StartDataTest, ARunningAddinFollowsItsFile)
+{
+    const QString path = writeDat(datBytes({row("a", "2000/1/1", "10:10", "x", "", 1)}));
+    DataFileWatcher watcher(path);
+    const std::unique_ptr<RunningAddin> running =
+        StartAddin({path}, MainWindowAddin(prodigo::ProdigoProgram()), messages);
+    ASSERT_TRUE(running);
+    auto& window = dynamic_cast<WindowOnSession<FrmMain>&>(*running).window();
+    window.show();
+    FollowDataFile(watcher, *running);
+    auto* list = window.findChild<QTableView*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(list->model()->rowCount(), 1);
+
+    const QString fresh = path + QStringLiteral(".new");
+    tallyra::test::writeBytes(fresh, datBytes({row("a", "2000/1/1", "10:10", "x", "", 1),
+                                               row("b", "2000/1/2", "10:10", "y", "", 2)}));
+    ASSERT_TRUE(QFile::remove(path) && QFile::rename(fresh, path));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount() == 2; },
+                                3 * DataFileWatcher::PollMs));
+    EXPECT_EQ(window.statusBar()->currentMessage(), u"receipt.dat を読み込み直しました。");
+
+    QFile::remove(path);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.statusBar()->currentMessage().contains(u"見つかりません"); },
+        3 * DataFileWatcher::PollMs));
+    EXPECT_EQ(list->model()->rowCount(), 2); // the old data stays
 }
 
 // ---- version window -------------------------------------------------------
@@ -283,6 +318,39 @@ TEST_F(FrmMainTest, ARangeClickCutsListsAndDrawsTheRange)
     action("mnuALLrange")->trigger();
     EXPECT_EQ(checkedRangeItems(), QStringList{"mnuALLrange"});
     EXPECT_EQ(list()->model()->rowCount(), 3);
+}
+
+// A replaced file keeps the range and the filter where they still exist.
+TEST_F(FrmMainTest, ReplacedRowsKeepTheRangeAndTheTickedNames)
+{
+    auto* stores = find<QListWidget>("StoreLists");
+    stores->item(2)->setCheckState(Qt::Checked); // 薬局
+    action("mnuMonthrange_4")->trigger();        // 2004年2月
+    ASSERT_EQ(list()->model()->rowCount(), 1);
+
+    session.replaceRows(tableOf({row("魚屋", "2003/12/21", "21:30", "鯵", "魚", 2500),
+                                 row("薬局", "2004/2/3", "10:00", "目薬", "", 98.5),
+                                 row("薬局", "2004/2/9", "10:00", "湿布", "", 500),
+                                 row("八百屋", "2004/3/1", "9:5", "なす", "食品", 80)}));
+    window.rowsReplaced();
+    EXPECT_EQ(rangeCaptions(), QStringList({"すべて", "-", " 2003年", " 2004年", "-", "2003年12月",
+                                            "2004年1月", "2004年2月", "2004年3月"}));
+    EXPECT_EQ(checkedRangeItems(), QStringList{"mnuMonthrange_3"});
+    EXPECT_EQ(panel(2), u"データ範囲: 2004年2月");
+    EXPECT_EQ(list()->model()->rowCount(), 2);
+    EXPECT_EQ(panel(1), u"リストの合計 599円");
+    QStringList ticked;
+    for (int i = 0; i < stores->count(); ++i)
+        if (stores->item(i)->checkState() == Qt::Checked)
+            ticked << stores->item(i)->text();
+    EXPECT_EQ(ticked, QStringList{"薬局"});
+    EXPECT_EQ(session.marked(), (std::vector<char>{1, 1})); // the filter applies to the new rows
+
+    // A month that is gone: all rows.
+    session.replaceRows(tableOf({row("魚屋", "2003/12/21", "21:30", "鯵", "魚", 2500)}));
+    window.rowsReplaced();
+    EXPECT_EQ(checkedRangeItems(), QStringList{"mnuALLrange"});
+    EXPECT_EQ(list()->model()->rowCount(), 1);
 }
 
 TEST_F(FrmMainTest, TheDataListShowsRowsAndHighlightsTheMarkedOnes)

@@ -5,6 +5,7 @@
 #include "FrmAverage.h"
 
 #include "AddinRows.h"
+#include "AddinRun.h"
 #include "CycloraSetup.h"
 #include "PictureBox.h"
 #include "PrintQt.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace addins;
 using namespace addins::test;
@@ -64,6 +66,46 @@ TEST(AverageWindowLayout, PictureAndPanelFitAndNoControlCoversAnother)
             }
         }
     }
+}
+
+// A replaced file: ticked categories stay ticked, the whole span follows
+// the data, dates the user chose stay, and a graph on show is drawn anew.
+TEST(AverageWindowRows, ReplacedRowsKeepTheTicksAndTheChosenDates)
+{
+    RecordedMessages messages;
+    WindowOnRows<FrmAverage> running(
+        tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
+                 row(u"店"_s, u"2000/2/1"_s, u"10:00"_s, u"品"_s, u"外食"_s, 100)}),
+        vivanda::VivandaSetup(), messages);
+    FrmAverage& w = running.window();
+    auto* categories = w.findChild<QListWidget*>(u"Bunruicheck"_s);
+    auto* start = w.findChild<QLineEdit*>(u"startdatetext"_s);
+    auto* end = w.findChild<QLineEdit*>(u"enddatetext"_s);
+    ASSERT_TRUE(categories && start && end);
+    const auto itemNamed = [&](const QString& name) {
+        const QList<QListWidgetItem*> found = categories->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    itemNamed(u"外食"_s)->setCheckState(Qt::Checked);
+    w.drawAverageGraph();
+    const int daysBefore = int(w.dayTable().days.size());
+
+    running.replaceRows(
+        tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
+                 row(u"店"_s, u"2000/2/1"_s, u"10:00"_s, u"品"_s, u"外食"_s, 100),
+                 row(u"店"_s, u"2000/3/1"_s, u"10:00"_s, u"品"_s, u"交通"_s, 300)}));
+    ASSERT_TRUE(itemNamed(u"交通"_s));
+    EXPECT_EQ(itemNamed(u"外食"_s)->checkState(), Qt::Checked);
+    EXPECT_EQ(itemNamed(u"交通"_s)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(end->text(), u"2000/3/1"_s);
+    EXPECT_GT(int(w.dayTable().days.size()), daysBefore);
+
+    start->setText(u"2000/1/15"_s);
+    running.replaceRows(
+        tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
+                 row(u"店"_s, u"2000/4/1"_s, u"10:00"_s, u"品"_s, u"交通"_s, 300)}));
+    EXPECT_EQ(start->text(), u"2000/1/15"_s);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

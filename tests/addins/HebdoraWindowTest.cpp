@@ -142,6 +142,20 @@ TEST_F(HebdoraWindowTest, OpensWithTheLatestMonthAndTheStartView)
     EXPECT_EQ(colorAt(image, 24, 24), nameOf(MonthColor(0, true)));
 }
 
+// A replaced file: the months and term follow, the month shown stays.
+TEST_F(HebdoraWindowTest, ReplacedRowsKeepTheMonthShown)
+{
+    choose(u"monthcombo"_s, 2);
+    QComboBox* months = find<QComboBox>(u"monthcombo"_s);
+    const QString shown = months->currentText();
+    table = tableOf(fiveMonths() << dayRow("2001/4/2", 700));
+    window.rowsReplaced();
+    EXPECT_EQ(find<QLabel>(u"termlabel"_s)->text(), u"2000/11/6～2001/4/2"_s);
+    EXPECT_EQ(months->count(), 6);
+    EXPECT_EQ(months->currentText(), shown);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(HebdoraWindowTest, ScrollBarsAndListsSetTheView)
 {
     bar(u"Xradscroll"_s)->setValue(628);

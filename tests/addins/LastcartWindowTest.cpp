@@ -151,6 +151,21 @@ TEST_F(FrmLastcartTest, OptionItemsListTheCategoriesAllShownAndTheStoresFirstOnl
     EXPECT_EQ(menu[2], window.optionItems()[0]);
 }
 
+// A replaced file: the tab stays, and so do the lines picked where their
+// names are still there; a new store gets its line as at the start.
+TEST_F(FrmLastcartTest, ReplacedRowsKeepTheTabAndThePickedLines)
+{
+    showTab(3);
+    window.optionItems()[1]->trigger(); // 薬局 shown too
+    QStringList rows = threeOfEach();
+    rows << rowOf(u"2003/5/11"_s, u"食品"_s, u"魚屋"_s, 400);
+    session.replaceRows(tableOf(rows));
+    window.rowsReplaced();
+    EXPECT_EQ(window.currentTab(), FrmLastcart::StoreTrend);
+    EXPECT_EQ(optionCaptions(), QStringList({u"八百屋"_s, u"薬局"_s, u"喫茶&&軽食"_s, u"魚屋"_s}));
+    EXPECT_EQ(optionChecks(), (std::vector<bool>{true, true, false, false}));
+}
+
 TEST_F(FrmLastcartTest, CheckingASecondStoreAddsItsLineInTheNextColour)
 {
     showTab(3);

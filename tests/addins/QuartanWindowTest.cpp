@@ -105,6 +105,31 @@ TEST_F(QuartanWindow, OpensWithTheLastMonthAndNoView)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A replaced file: the term and months follow, the month shown stays, and
+// the chart on show is drawn from the new rows.
+TEST_F(QuartanWindow, ReplacedRowsKeepTheMonthAndRedrawTheView)
+{
+    QComboBox* months = child<QComboBox>(u"MonthCombo"_s);
+    months->setCurrentIndex(2); // 2001年01月
+    choose(1);
+    const auto texts = [&] {
+        QStringList out;
+        for (const drawing::PrintedText& t : chart().printedTexts())
+            out << t.text;
+        return out;
+    };
+    const QStringList before = texts();
+    table = tableOf(fixture() << spend(u"2001/1/20"_s, u"10:00"_s, 4000)
+                              << spend(u"2001/3/2"_s, u"10:00"_s, 700));
+    window.rowsReplaced();
+    EXPECT_EQ(child<QLabel>(u"termlabel"_s)->text(), u"2000/11/3～2001/3/2"_s);
+    ASSERT_EQ(months->count(), 5);
+    EXPECT_EQ(months->currentText(), u"2001年01月"_s);
+    EXPECT_EQ(window.selectedView(), View(1));
+    EXPECT_NE(texts(), before);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(QuartanWindow, AChosenViewIsDrawnUnderItsHeading)
 {
     choose(1);

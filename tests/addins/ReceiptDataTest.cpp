@@ -1,10 +1,14 @@
 #include "AddinRows.h"
+#include "DataFileWatcher.h"
 #include "Fifo.h"
 #include "ListTexts.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace addins;
 using namespace addins::test;
@@ -175,6 +179,69 @@ TEST(ReceiptData, LineNumbersRunAcrossPieces)
     const ReadOutcome o = ReadReceiptBytes(bytes, t);
     EXPECT_EQ(o.status, ReadOutcome::Status::TooFewFields);
     EXPECT_EQ(o.line, lines + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Puts `bytes` in place the way Tallyra's reload does: a new file renamed
+// over the old one.
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QString fresh = path + QStringLiteral(".new");
+    tallyra::test::writeBytes(fresh, bytes);
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+TEST(DataFileWatcher, ReadsAReplacedFileAndKeepsTheOldDataWhenTheNewOneIsUnusable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("receipt.dat"));
+    const QByteArray first = datBytes({row("a", "2000/1/1", "10:10", "x", "", 1)});
+    tallyra::test::writeBytes(path, first);
+    DataFileWatcher watcher(path);
+    EXPECT_FALSE(watcher.check()); // as it was
+
+    replaceFile(path, first); // the same bytes again: nothing to do
+    EXPECT_FALSE(watcher.check());
+
+    replaceFile(path, datBytes({row("a", "2000/1/1", "10:10", "x", "", 1),
+                                row("b", "2000/1/2", "10:10", "y", "", 2)}));
+    std::optional<DataFileWatcher::Change> change = watcher.check();
+    ASSERT_TRUE(change);
+    EXPECT_TRUE(change->replaced);
+    EXPECT_EQ(change->rows.rowCount(), 2);
+    EXPECT_EQ(change->message, QStringLiteral("receipt.dat を読み込み直しました。"));
+
+    struct Unusable {
+        QByteArray bytes; // empty: the file is gone
+        const char16_t* says;
+    };
+    const Unusable cases[] = {
+        {"a,2000/1/1\r\n", u"receipt.dat を読み込めないため、前のデータのままです: "},
+        {"\r\n", u"receipt.dat にデータがないため、前のデータのままです。"},
+        {{}, u"receipt.dat を読み込めないため、前のデータのままです: "},
+    };
+    for (const Unusable& c : cases) {
+        if (c.bytes.isEmpty())
+            QFile::remove(path);
+        else
+            replaceFile(path, c.bytes);
+        change = watcher.check();
+        ASSERT_TRUE(change);
+        EXPECT_FALSE(change->replaced);
+        EXPECT_TRUE(change->message.startsWith(QString::fromUtf16(c.says)))
+            << change->message.toStdString();
+        EXPECT_FALSE(watcher.check()); // told once
+    }
+    EXPECT_TRUE(change->message.contains(QStringLiteral("見つかりません")));
+    replaceFile(path, first);
+    change = watcher.check();
+    ASSERT_TRUE(change);
+    EXPECT_TRUE(change->replaced);
+    EXPECT_EQ(change->rows.rowCount(), 1);
 }
 
 } // namespace

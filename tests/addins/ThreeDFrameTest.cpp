@@ -3,6 +3,7 @@
 // and Panorel on it, with its presets, modes and resize redraw.
 
 #include "FrmThreeDView.h"
+#include "AddinRun.h"
 #include "PanorelView.h"
 
 #include "AddinRows.h"
@@ -150,6 +151,20 @@ TEST(PanorelWindow, StartsWithItsOwnViewAndNoRotation)
     EXPECT_DOUBLE_EQ(v.m, 0.1);
     EXPECT_EQ(v.ez, -100);
     EXPECT_EQ(view.boxes().size(), 3u);
+}
+
+TEST(PanorelWindow, ReplacedRowsAreBoxedInTheViewAsItStands)
+{
+    addins::WindowOnRows<panorel::PanorelView> running(tableOf(kRows));
+    panorel::PanorelView& view = running.window();
+    view.frame().findChild<QPushButton*>(u"cmdColor"_s)->click();
+    view.frame().HScroll1()->setValue(300);
+    running.replaceRows(tableOf(QStringList(kRows)
+                                << row(u"C"_s, u"2000/1/3"_s, u"9:00"_s, u"y"_s, u"食品"_s, 80)));
+    EXPECT_EQ(view.receipts().size(), 4u);
+    EXPECT_EQ(view.boxes().size(), 4u);
+    EXPECT_TRUE(view.colourMode());
+    EXPECT_EQ(view.frame().HScroll1()->value(), 300);
 }
 
 TEST(PanorelWindow, ModesPresetsAndSettings)
