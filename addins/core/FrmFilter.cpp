@@ -4,6 +4,7 @@
 #include "AddinSession.h"
 #include "ChildWindow.h"
 #include "DateEntry.h"
+#include "TextRules.h"
 #include "Twips.h"
 
 #include <QBoxLayout>
@@ -33,9 +34,13 @@ QListWidget* makeList(const char* name, QWidget* parent)
     return list;
 }
 
+// The name an item stands for; the item shows it cut when it is very long.
+constexpr int FullTextRole = Qt::UserRole + 1;
+
 void addCheckItem(QListWidget* list, const QString& text, bool ticked = false)
 {
-    auto* item = new QListWidgetItem(text, list);
+    auto* item = new QListWidgetItem(text::shownText(text), list);
+    item->setData(FullTextRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
@@ -66,7 +71,7 @@ QStringList checkedTexts(const QListWidget* list)
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked)
-            out << list->item(i)->text();
+            out << list->item(i)->data(FullTextRole).toString();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AddinSession.h"
 #include "ListTexts.h"
+#include "TextRules.h"
 
 namespace addins {
 namespace {
@@ -63,11 +64,11 @@ QVariant RangeListModel::data(const QModelIndex& index, int role) const
         const DataTable& table = m_session.table();
         const ReceiptRow& r = m_session.row(row);
         switch (index.column()) {
-        case Store: return table.stores.text(r.store);
+        case Store: return text::shownText(table.stores.text(r.store));
         case Date: return ListDateText(r);
         case Time: return ListTimeText(table, r);
-        case Item: return table.items.text(r.item);
-        case Category: return table.categories.text(r.category);
+        case Item: return text::shownText(table.items.text(r.item));
+        case Category: return text::shownText(table.categories.text(r.category));
         case Amount: return ListAmountText(r);
         }
         return {};

@@ -2,6 +2,7 @@
 
 #include "ListTexts.h"
 #include "SelectedItems.h"
+#include "TextRules.h"
 
 #include <QHash>
 
@@ -73,10 +74,10 @@ QVariant SelectedListModel::data(const QModelIndex& index, int role) const
     const DataTable& table = m_session.table();
     const ReceiptRow& r = m_session.row(m_rows[std::size_t(index.row())]);
     switch (index.column()) {
-    case SelItem: return table.items.text(r.item);
-    case SelCategory: return table.categories.text(r.category);
+    case SelItem: return text::shownText(table.items.text(r.item));
+    case SelCategory: return text::shownText(table.categories.text(r.category));
     case SelAmount: return ListAmountText(r);
-    case SelStore: return table.stores.text(r.store);
+    case SelStore: return text::shownText(table.stores.text(r.store));
     case SelDate: return ListDateText(r);
     case SelTime: return ListTimeText(table, r);
     }

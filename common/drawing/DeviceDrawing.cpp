@@ -85,6 +85,46 @@ void polygon(PictureSurface& surface, const QList<QPoint>& points)
     painter.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }
 
+QList<QPoint> collapseColumns(const QList<QPoint>& points)
+{
+    QList<QPoint> out;
+    out.reserve(std::min<qsizetype>(points.size(), 4096));
+    for (qsizetype i = 0; i < points.size();) {
+        // The run of consecutive points in the pixel column of points[i].
+        qsizetype end = i + 1;
+        QPoint low = points[i], high = points[i];
+        qsizetype lowAt = i, highAt = i;
+        while (end < points.size() && points[end].x() == points[i].x()) {
+            if (points[end].y() < low.y()) {
+                low = points[end];
+                lowAt = end;
+            }
+            if (points[end].y() > high.y()) {
+                high = points[end];
+                highAt = end;
+            }
+            ++end;
+        }
+        if (end - i <= 4) {
+            out.append(points.mid(i, end - i));
+        } else {
+            // Both ends of the column's span, in the order the line met them;
+            // a point given twice in a row would be a segment of no length,
+            // which the stroker caps differently.
+            const auto add = [&out](QPoint p) {
+                if (out.isEmpty() || out.last() != p)
+                    out.append(p);
+            };
+            add(points[i]);
+            add(lowAt < highAt ? low : high);
+            add(lowAt < highAt ? high : low);
+            add(points[end - 1]);
+        }
+        i = end;
+    }
+    return out;
+}
+
 void polyline(PictureSurface& surface, const QList<QPoint>& points)
 {
     if (!surface.canPaint() || points.isEmpty())
@@ -93,7 +133,10 @@ void polyline(PictureSurface& surface, const QList<QPoint>& points)
     surface.beginPainting(painter);
     surface.preparePainter(painter, surface.foreColor());
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(points.constData(), static_cast<int>(points.size()));
+    // Decades of days drawn a few pixels wide: the stroke would cost memory
+    // and time for every point.
+    const QList<QPoint> drawn = collapseColumns(points);
+    painter.drawPolyline(drawn.constData(), static_cast<int>(drawn.size()));
 }
 
 } // namespace drawing

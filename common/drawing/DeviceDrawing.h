@@ -43,4 +43,9 @@ void polygon(PictureSurface& surface, const QList<QPoint>& points);
 // Open: the last point is not joined to the first, and nothing is filled.
 void polyline(PictureSurface& surface, const QList<QPoint>& points);
 
+// The same line with every run of more than four consecutive points in one
+// pixel column cut to four: where it enters the column, its two ends there,
+// and where it leaves. The pixels a line covers stay the same.
+QList<QPoint> collapseColumns(const QList<QPoint>& points);
+
 } // namespace drawing

@@ -209,4 +209,15 @@ QString weekdayName(QDate date)
     return QString(QChar(names[date.dayOfWeek() - 1]));
 }
 
+QString shownText(const QString& s)
+{
+    if (s.size() <= MaxShownCharacters)
+        return s;
+    qsizetype cut = MaxShownCharacters - 1;
+    // Never half of a character outside the basic plane.
+    if (s.at(cut - 1).isHighSurrogate())
+        --cut;
+    return s.left(cut) + u'…';
+}
+
 } // namespace text

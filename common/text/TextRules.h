@@ -11,6 +11,12 @@ namespace text {
 // other white space (tabs, line ends) stays.
 QStringView trimSpaces(QStringView s);
 
+// A text as a list or a drawing shows it: names of any length are kept and
+// compared whole, but laying out megabytes of one name would freeze a window,
+// so what is shown stops after MaxShownCharacters with "…".
+inline constexpr qsizetype MaxShownCharacters = 200;
+QString shownText(const QString& s);
+
 // Reads the leading decimal number of s: spaces (and tabs, CR, LF) are ignored
 // wherever they stand, an optional sign, digits, an optional point and
 // fraction; reading stops at the first character that cannot continue the

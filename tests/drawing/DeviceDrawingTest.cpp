@@ -4,7 +4,10 @@
 #include "PrintQt.h"
 #include "Twips.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <vector>
 
@@ -140,6 +143,54 @@ TEST(Polyline, NeitherFillsNorCloses)
     EXPECT_EQ(colorAt(image, 50, 80), nameOf(kOutline));
     EXPECT_EQ(colorAt(image, 20, 50), nameOf(Qt::white));
     EXPECT_EQ(colorAt(image, 50, 50), nameOf(Qt::white));
+}
+
+// A line over far more points than pixels (decades of days a few pixels
+// wide) is drawn from a few points a column, to the same pixels.
+TEST(Polyline, ManyPointsAColumnDrawTheSamePixelsFromFewPoints)
+{
+    QList<QPoint> points;
+    for (int i = 0; i < 60000; ++i)
+        points.append(QPoint(5 + i / 800, 50 + int(40 * std::sin(i * 0.37))));
+    points.append(QPoint(95, 10));
+    const QList<QPoint> fewer = drawing::collapseColumns(points);
+    EXPECT_LE(fewer.size(), 4 * 76 + 1);
+    for (const int width : {1, 3}) {
+        PictureSurface drawn(kSide, kSide);
+        drawn.setForeColor(kOutline);
+        drawn.setLineWidth(width);
+        drawing::polyline(drawn, points);
+        // The reference: every point handed to the painter.
+        QImage reference(100, 100, drawn.image().format());
+        reference.fill(drawn.image().pixel(0, 0));
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(points.constData(), int(points.size()));
+        painter.end();
+        // Each column spans the same pixels; where the line turns exactly on
+        // a pixel's edge the stroker may take that one pixel or not.
+        int differing = 0;
+        for (int x = 0; x < 100; ++x) {
+            std::vector<int> drawnRows, referenceRows;
+            for (int y = 0; y < 100; ++y) {
+                differing += drawn.image().pixel(x, y) != reference.pixel(x, y) ? 1 : 0;
+                if (drawn.image().pixelColor(x, y) == kOutline)
+                    drawnRows.push_back(y);
+                if (reference.pixelColor(x, y) == kOutline)
+                    referenceRows.push_back(y);
+            }
+            ASSERT_EQ(drawnRows.empty(), referenceRows.empty()) << "column " << x;
+            if (!drawnRows.empty()) {
+                EXPECT_LE(std::abs(drawnRows.front() - referenceRows.front()), 1) << "column " << x;
+                EXPECT_LE(std::abs(drawnRows.back() - referenceRows.back()), 1) << "column " << x;
+            }
+        }
+        EXPECT_LE(differing, 2) << "width " << width;
+    }
+    // Short runs stay as they are.
+    const QList<QPoint> few = {{1, 1}, {1, 5}, {2, 3}, {3, 3}, {3, 9}, {3, 0}};
+    EXPECT_EQ(drawing::collapseColumns(few), few);
 }
 
 } // namespace

@@ -130,4 +130,18 @@ TEST(TextRules, WeekdayNamesRunFromSunday)
     EXPECT_EQ(week, QString::fromUtf8("日月火水木金土"));
 }
 
+TEST(TextRules, ShownTextCutsOnlyVeryLongTextsAndNeverHalfACharacter)
+{
+    const QString shortName(text::MaxShownCharacters, u'店');
+    EXPECT_EQ(text::shownText(shortName), shortName);
+    const QString longName = QString(text::MaxShownCharacters + 1, u'店');
+    const QString shown = text::shownText(longName);
+    EXPECT_EQ(shown.size(), text::MaxShownCharacters);
+    EXPECT_TRUE(shown.endsWith(u'…'));
+    // A character outside the basic plane standing across the cut.
+    const QString wide = QString(text::MaxShownCharacters - 2, u'a') +
+                         QString::fromUcs4(U"\U0001F41F") + QString(10, u'b');
+    EXPECT_EQ(text::shownText(wide), QString(text::MaxShownCharacters - 2, u'a') + u'…');
+}
+
 } // namespace
