@@ -12,8 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -85,14 +88,26 @@ struct LoadedEditorWindow : EditorWindow {
     }
 };
 
-// "すべて選択" and the read-out it updates.
+// Selecting the whole text and the read-out it updates, until the event loop
+// is idle: range 0 the menu's "すべて選択", range 1 Ctrl+A in the editor.
+// The key also hands the selection to the X11 selection clipboard, which
+// the offscreen platform does not have: run with QT_QPA_PLATFORM=xcb on a
+// display to measure that part (the label tells which ran).
 void BM_SelectAllAmount(benchmark::State& state)
 {
     LoadedEditorWindow w;
     tallyra::FrmInput& window = *w.window;
     auto* amount = window.findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    auto* menuItem = window.findChild<QAction*>(QStringLiteral("mnuSelectAll"));
+    const bool byKey = state.range(0) == 1;
     for (auto _ : state) {
-        window.editor()->selectAll();
+        if (byKey) {
+            QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier,
+                            QStringLiteral("\x01"));
+            QApplication::sendEvent(window.editor(), &ctrlA);
+        } else {
+            menuItem->trigger();
+        }
         QApplication::processEvents();
         benchmark::DoNotOptimize(amount->text());
         state.PauseTiming();
@@ -100,9 +115,11 @@ void BM_SelectAllAmount(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(amount->text().toStdString());
+    const bool x11Selection = QApplication::clipboard()->supportsSelection();
+    state.SetLabel(amount->text().toStdString() +
+                   (x11Selection ? " yen, with the X11 selection" : " yen, no X11 selection"));
 }
-BENCHMARK(BM_SelectAllAmount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAmount)->ArgName("key")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -209,9 +226,8 @@ void BM_RereadReceiptAfterAChange(benchmark::State& state)
 {
     const QStringList lines = bench::generateReceiptText(20000, 1, 2).split(QStringLiteral("\r\n"));
     const tallyra::Settings settings;
-    tallyra::LineReadingCache cache({[&] { return int(lines.size()); },
-                                     [&](int i) { return lines.at(i); }},
-                                    settings);
+    tallyra::LineReadingCache cache(
+        {[&] { return int(lines.size()); }, [&](int i) { return lines.at(i); }}, settings);
     const int middle = int(lines.size()) / 2;
     for (auto _ : state)
         benchmark::DoNotOptimize(cache.linesChanged(middle, 1, 1));
