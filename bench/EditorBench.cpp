@@ -8,12 +8,16 @@
 #include "LineReadingCache.h"
 #include "ReceiptEditor.h"
 #include "ReceiptTextFile.h"
+#include "SettingsFile.h"
 #include "TallyraState.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -22,35 +26,87 @@
 
 namespace {
 
+// The large text with comments, as a household writes them: a word after
+// every tenth receipt's first item, and a note over two lines in every
+// fiftieth receipt, under its time line.
+QString withComments(const QString& text)
+{
+    QStringList out;
+    int receipt = 0, lineInReceipt = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (line.isEmpty()) {
+            ++receipt;
+            lineInReceipt = 0;
+            out << line;
+            continue;
+        }
+        ++lineInReceipt;
+        if (lineInReceipt == 4 && receipt % 10 == 0)
+            out << line + QStringLiteral(" 「特売」");
+        else
+            out << line;
+        if (lineInReceipt == 3 && receipt % 50 == 0)
+            out << QStringLiteral("「ポイント二倍の日") << QStringLiteral("次回は月曜」");
+    }
+    return out.join(QStringLiteral("\r\n"));
+}
+
+const QString& largeTextInMemory(bool comments)
+{
+    static const QString plain = bench::generateReceiptText(20000, 1, 2);
+    if (comments) {
+        static const QString commented = withComments(plain);
+        return commented;
+    }
+    return plain;
+}
+
 struct LargeText {
     QTemporaryDir dir;
     QString path;
-    LargeText()
+    explicit LargeText(bool comments)
     {
         path = QDir(dir.path()).filePath(QStringLiteral("receipts.txt"));
-        tallyra::writeReceiptText(path, bench::generateReceiptText(20000, 1, 2));
+        tallyra::writeReceiptText(path, largeTextInMemory(comments));
     }
 };
 
-const LargeText& largeText()
+const LargeText& largeText(bool comments = false)
 {
-    static const LargeText text;
-    return text;
+    if (comments) {
+        static const LargeText commented(true);
+        return commented;
+    }
+    static const LargeText plain(false);
+    return plain;
+}
+
+// The comment marks a household sets in the settings dialog.
+tallyra::Settings commentMarks()
+{
+    tallyra::Settings s;
+    s.commentA = QStringLiteral("「");
+    s.commentB = QStringLiteral("」");
+    return s;
 }
 
 // The editor window as main() makes it, in a program folder of its own,
-// shown with the large text: what main() does before the event loop.
+// shown with the large text: what main() does before the event loop. With
+// `comments`, the text has comments and the settings file sets their marks.
 struct EditorWindow {
     QTemporaryDir programFolder;
     tallyra::TallyraState app;
     tallyra::EditorDialogs dialogs;
     std::unique_ptr<tallyra::FrmInput> window;
 
-    EditorWindow()
+    explicit EditorWindow(bool comments = false)
     {
         app.programFolder = programFolder.path();
+        if (comments)
+            tallyra::WriteSettings(
+                QDir(programFolder.path()).filePath(QStringLiteral("receipt.ini")), commentMarks());
         window = std::make_unique<tallyra::FrmInput>(app, dialogs);
-        window->load({largeText().path});
+        window->load({largeText(comments).path});
         window->show();
         window->editor()->setFocus();
     }
@@ -78,21 +134,33 @@ BENCHMARK(BM_EditorStartUp)->ArgName("wholeText")->DenseRange(0, 1)->Unit(benchm
 
 // An editor window whose whole text is in.
 struct LoadedEditorWindow : EditorWindow {
-    LoadedEditorWindow()
+    explicit LoadedEditorWindow(bool comments = false) : EditorWindow(comments)
     {
         editor()->finishLoading();
         QApplication::processEvents();
     }
 };
 
-// "すべて選択" and the read-out it updates.
+// Selecting the whole text and the read-out it updates, until the event loop
+// is idle: range 0 the menu's "すべて選択", range 1 Ctrl+A in the editor.
+// The key also hands the selection to the X11 selection clipboard, which
+// the offscreen platform does not have: run with QT_QPA_PLATFORM=xcb on a
+// display to measure that part (the label tells which ran).
 void BM_SelectAllAmount(benchmark::State& state)
 {
     LoadedEditorWindow w;
     tallyra::FrmInput& window = *w.window;
     auto* amount = window.findChild<QLabel*>(QStringLiteral("Yensiguma"));
+    auto* menuItem = window.findChild<QAction*>(QStringLiteral("mnuSelectAll"));
+    const bool byKey = state.range(0) == 1;
     for (auto _ : state) {
-        window.editor()->selectAll();
+        if (byKey) {
+            QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier,
+                            QStringLiteral("\x01"));
+            QApplication::sendEvent(window.editor(), &ctrlA);
+        } else {
+            menuItem->trigger();
+        }
         QApplication::processEvents();
         benchmark::DoNotOptimize(amount->text());
         state.PauseTiming();
@@ -100,9 +168,11 @@ void BM_SelectAllAmount(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(amount->text().toStdString());
+    const bool x11Selection = QApplication::clipboard()->supportsSelection();
+    state.SetLabel(amount->text().toStdString() +
+                   (x11Selection ? " yen, with the X11 selection" : " yen, no X11 selection"));
 }
-BENCHMARK(BM_SelectAllAmount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllAmount)->ArgName("key")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -163,7 +233,7 @@ BENCHMARK(BM_NameCompletionOpens)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 
 void BM_NameCompletionReadsNames(benchmark::State& state)
 {
-    const QString text = bench::generateReceiptText(20000, 1, 2);
+    const QString& text = largeTextInMemory(false);
     const tallyra::Settings settings;
     for (auto _ : state) {
         const tallyra::NameCompletion names = tallyra::NameCompletion::fromText(text, settings);
@@ -173,12 +243,13 @@ void BM_NameCompletionReadsNames(benchmark::State& state)
 BENCHMARK(BM_NameCompletionReadsNames)->Unit(benchmark::kMillisecond);
 
 // A keystroke in the middle of the large text with the lines coloured: the
-// editor's own work, the colouring's re-reading of the receipt and the
-// read-outs, until the event loop is idle again. Range 0 types a character,
-// 1 a line break (every later line moves down one).
+// editor's own work, the colouring's re-reading and the read-outs, until the
+// event loop is idle again. key 0 types a character, 1 a line break (every
+// later line moves down one), 2 an opening comment mark; comments 1 is the
+// text with comments, their marks set.
 void BM_KeystrokeWithColouring(benchmark::State& state)
 {
-    LoadedEditorWindow w;
+    LoadedEditorWindow w(state.range(1) == 1);
     tallyra::FrmInput& window = *w.window;
     tallyra::ReceiptEditor* editor = window.editor();
     editor->setFocus();
@@ -187,12 +258,13 @@ void BM_KeystrokeWithColouring(benchmark::State& state)
     editor->setTextCursor(middle);
     editor->centerCursor();
     QApplication::processEvents();
-    const bool lineBreak = state.range(0) == 1;
+    const int key = int(state.range(0));
     for (auto _ : state) {
-        if (lineBreak)
+        if (key == 1)
             pressKey(editor, Qt::Key_Return, QStringLiteral("\r"));
         else
-            pressKey(editor, Qt::Key_unknown, QStringLiteral("x"));
+            pressKey(editor, Qt::Key_unknown,
+                     key == 2 ? QStringLiteral("「") : QStringLiteral("x"));
         QApplication::processEvents();
         state.PauseTiming();
         pressKey(editor, Qt::Key_Escape);
@@ -201,21 +273,29 @@ void BM_KeystrokeWithColouring(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_KeystrokeWithColouring)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeWithColouring)
+    ->ArgNames({"key", "comments"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The colouring's part of a keystroke alone: re-reading the receipt around
-// a changed line of the large text.
+// a changed line of the large text (comments 1: the text with comments, their
+// marks set).
 void BM_RereadReceiptAfterAChange(benchmark::State& state)
 {
-    const QStringList lines = bench::generateReceiptText(20000, 1, 2).split(QStringLiteral("\r\n"));
-    const tallyra::Settings settings;
-    tallyra::LineReadingCache cache({[&] { return int(lines.size()); },
-                                     [&](int i) { return lines.at(i); }},
-                                    settings);
+    const bool comments = state.range(0) == 1;
+    const QStringList lines = largeTextInMemory(comments).split(QStringLiteral("\r\n"));
+    const tallyra::Settings settings = comments ? commentMarks() : tallyra::Settings{};
+    tallyra::LineReadingCache cache(
+        {[&] { return int(lines.size()); }, [&](int i) { return lines.at(i); }}, settings);
     const int middle = int(lines.size()) / 2;
+    cache.reading(middle); // the lines above it are read when it comes into view
     for (auto _ : state)
         benchmark::DoNotOptimize(cache.linesChanged(middle, 1, 1));
 }
-BENCHMARK(BM_RereadReceiptAfterAChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RereadReceiptAfterAChange)
+    ->ArgName("comments")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

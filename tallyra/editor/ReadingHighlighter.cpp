@@ -2,6 +2,7 @@
 
 #include "ReceiptEditor.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,7 +14,7 @@ namespace {
 // A block's user state once its colours match its reading.
 constexpr int Coloured = 1;
 
-QTextCharFormat colour(QColor c, bool bold = false, bool italic = false)
+QTextCharFormat colour(const QColor& c, bool bold = false, bool italic = false)
 {
     QTextCharFormat f;
     f.setForeground(c);
@@ -37,7 +38,37 @@ ReadingHighlighter::ReadingHighlighter(ReceiptEditor* editor, const Settings& se
             attachToDocument();
     });
     connect(editor, &QPlainTextEdit::updateRequest, this, [this] { colourVisibleLines(); });
+    m_colours = LineColours::on(background());
+    // The page the text is drawn on takes the editor's palette after the editor.
+    editor->viewport()->installEventFilter(this);
     attachToDocument();
+}
+
+QColor ReadingHighlighter::background() const
+{
+    const QWidget* page = m_editor->viewport();
+    return page->palette().color(page->backgroundRole());
+}
+
+// A palette of the desktop's or of the window's own may bring another
+// background: the colours are chosen for it anew.
+bool ReadingHighlighter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor->viewport() && event->type() == QEvent::PaletteChange) {
+        const LineColours colours = LineColours::on(background());
+        if (colours != m_colours) {
+            m_colours = colours;
+            recolourAll();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReadingHighlighter::recolourAll()
+{
+    clearAllColours();
+    colourVisibleLines();
+    m_editor->viewport()->update();
 }
 
 void ReadingHighlighter::attachToDocument()
@@ -67,9 +98,7 @@ void ReadingHighlighter::setEnabled(bool on)
 void ReadingHighlighter::settingsChanged()
 {
     m_cache.reset();
-    clearAllColours();
-    colourVisibleLines();
-    m_editor->viewport()->update();
+    recolourAll();
 }
 
 void ReadingHighlighter::onContentsChange(int position, int removed, int added)
@@ -101,7 +130,8 @@ void ReadingHighlighter::colourVisibleLines()
     for (QTextBlock b = top; b.isValid() && b.blockNumber() <= bottom.blockNumber(); b = b.next()) {
         if (b.userState() == Coloured)
             continue;
-        b.layout()->setFormats(formatsFor(m_cache.reading(b.blockNumber()), b.length() - 1));
+        b.layout()->setFormats(
+            formatsFor(m_cache.reading(b.blockNumber()), b.length() - 1, m_colours));
         b.setUserState(Coloured);
         changed = true;
     }
@@ -119,7 +149,8 @@ void ReadingHighlighter::clearAllColours()
     }
 }
 
-QList<QTextLayout::FormatRange> ReadingHighlighter::formatsFor(const LineReading& r, int length)
+QList<QTextLayout::FormatRange> ReadingHighlighter::formatsFor(const LineReading& r, int length,
+                                                               const LineColours& colours)
 {
     QList<QTextLayout::FormatRange> ranges;
     const auto whole = [&](const QTextCharFormat& f) { ranges.push_back({0, length, f}); };
@@ -128,25 +159,25 @@ QList<QTextLayout::FormatRange> ReadingHighlighter::formatsFor(const LineReading
             ranges.push_back({s.start, s.length, f});
     };
     switch (r.role) {
-    case LineRole::Store: whole(colour(QColor(0, 0, 160), true)); break;
-    case LineRole::Date: whole(colour(QColor(0, 110, 0))); break;
-    case LineRole::Time: whole(colour(QColor(0, 120, 120))); break;
+    case LineRole::Store: whole(colour(colours.store, true)); break;
+    case LineRole::Date: whole(colour(colours.date)); break;
+    case LineRole::Time: whole(colour(colours.time)); break;
     case LineRole::Item:
     case LineRole::Income:
     case LineRole::Discount:
         if (r.role == LineRole::Income)
-            whole(colour(QColor(0, 130, 60)));
+            whole(colour(colours.income));
         if (r.role == LineRole::Discount)
-            whole(colour(QColor(200, 0, 100)));
-        piece(r.category, colour(QColor(128, 0, 128)));
-        piece(r.amount, colour(QColor(170, 0, 0), true));
-        piece(r.quantity, colour(QColor(176, 96, 0)));
-        piece(r.taxLabel, colour(QColor(90, 90, 90), false, true));
+            whole(colour(colours.discount));
+        piece(r.category, colour(colours.category));
+        piece(r.amount, colour(colours.amount, true));
+        piece(r.quantity, colour(colours.quantity));
+        piece(r.taxLabel, colour(colours.taxLabel, false, true));
         break;
-    case LineRole::Comment: whole(colour(QColor(128, 128, 128), false, true)); break;
-    case LineRole::CarryOver: whole(colour(QColor(100, 100, 100), false, true)); break;
+    case LineRole::Comment: whole(colour(colours.comment, false, true)); break;
+    case LineRole::CarryOver: whole(colour(colours.carryOver, false, true)); break;
     case LineRole::Unread: {
-        QTextCharFormat f = colour(QColor(140, 140, 140));
+        QTextCharFormat f = colour(colours.unread);
         f.setUnderlineStyle(QTextCharFormat::DotLine);
         whole(f);
         break;

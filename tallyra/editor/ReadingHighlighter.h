@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineColours.h"
 #include "LineReadingCache.h"
 
 #include <QObject>
@@ -15,7 +16,8 @@ class ReceiptEditor;
 // Colours each line of the editor for what the reader takes it for. Only the
 // lines on screen are given their colours, when they come into view; the
 // readings behind them follow every change one receipt at a time. The text
-// itself is never touched: printing and saving see plain text.
+// itself is never touched: printing and saving see plain text. The colours
+// are made readable on the editor's background and follow its palette.
 class ReadingHighlighter : public QObject {
     Q_OBJECT
 public:
@@ -28,9 +30,15 @@ public:
     void settingsChanged();
 
     // The formats a line of `length` characters gets for its reading.
-    static QList<QTextLayout::FormatRange> formatsFor(const LineReading& r, int length);
+    static QList<QTextLayout::FormatRange> formatsFor(const LineReading& r, int length,
+                                                      const LineColours& colours);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QColor background() const;
+    void recolourAll();
     void attachToDocument();
     void onContentsChange(int position, int removed, int added);
     void colourVisibleLines();
@@ -39,6 +47,7 @@ private:
     ReceiptEditor* m_editor;
     QPointer<QTextDocument> m_document;
     LineReadingCache m_cache;
+    LineColours m_colours;
     int m_blockCount = 0;
     bool m_enabled = true;
 };

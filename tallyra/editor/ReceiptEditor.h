@@ -23,6 +23,11 @@ public:
     // The selection with CR LF line ends.
     QString selectedEditorText() const;
 
+    // Copying, cutting and the X11 selection take the selection as plain
+    // text only: rich text of a whole year of receipts took half a second
+    // (HTML and ODF versions of a 2 MB copy of the document) on every Ctrl+A.
+    QMimeData* createMimeDataFromSelection() const override;
+
     // True while an input method is composing: our keys do nothing then.
     bool isComposing() const { return m_composing; }
 
@@ -44,6 +49,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The selection as the document holds it: lines end in U+2029.
+    QString selectedRawText() const;
     void typeKey(QKeyEvent* event);
     // Appends the next piece of a text coming in; returns false when done.
     bool loadNextPiece();

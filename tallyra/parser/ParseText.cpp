@@ -9,8 +9,6 @@
 namespace tallyra {
 namespace {
 
-constexpr int MaxCommentRemovals = 30000;
-
 bool isEmptyLine(QStringView line)
 {
     return line == u"\r\n";

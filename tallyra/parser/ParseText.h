@@ -28,6 +28,9 @@ private:
     std::vector<std::pair<qsizetype, qsizetype>> m_cuts; // typed start and length, in order
 };
 
+// At most this many comments are taken out of a text.
+constexpr int MaxCommentRemovals = 30000;
+
 // Removes comments from the remaining text: from the opening mark through the
 // next closing mark, line ends inside included, at most 30000 of them. With
 // `origin`, the text before the reading position and every comment taken out
