@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -159,6 +160,13 @@ void FrmAverage::buildSidePanel()
     m_repeattext = new QLineEdit(QString::number(s.movingAverageRepeat), m_panel);
     m_repeattext->setObjectName(QStringLiteral("repeattext"));
     place(m_repeattext, s.repeattext);
+    // Room for the largest count the box takes, 1000, as far as the panel goes:
+    // a narrower box scrolls it to "000".
+    const int widest = m_repeattext->fontMetrics().horizontalAdvance(text::plainNumber(MaxRepeat)) +
+                       2 * m_repeattext->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    m_repeattext->resize(std::min(std::max(m_repeattext->width(), widest),
+                                  twipsToPixels(panelRight) - m_repeattext->x()),
+                         m_repeattext->height());
 
     label(QStringLiteral("表示日範囲"), QStringLiteral("rangelabel"), m_panel, s.rangeLabel,
           panelRight);

@@ -397,7 +397,8 @@ QString readErrorDetail(const QString& path, const ReadOutcome& outcome)
             .arg(file)
             .arg(outcome.line);
     case ReadOutcome::Status::NoRows:
-        return QStringLiteral("データがありません。");
+        // Which file was empty matters when it is not the one beside the program.
+        return QStringLiteral("データがありません。\n%1 には読み込める行がありません。").arg(file);
     }
     return {};
 }

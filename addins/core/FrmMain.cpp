@@ -9,6 +9,7 @@
 #include "FrmGraph.h"
 #include "FrmSelected.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -250,6 +251,12 @@ void FrmMain::showSelected(QDate start, QDate end)
     }
     m_selected = new FrmSelected(m_session, start, end,
                                  m_program.title + QStringLiteral(" - 選択された明細"), this);
+    // Beside the main window, which it lists a part of; its frame as thick as the main window's.
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        m_selected->move(widgets::besideWindow(frameGeometry(), m_selected->size() + frame,
+                                               screen->availableGeometry()));
+    }
     m_selected->show();
 }
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTest>
 #include <QLabel>
@@ -86,16 +87,21 @@ TEST_F(StartDataTest, ReadErrorsTellTheFileAndLineAndGiveNoTable)
 
 TEST_F(StartDataTest, AFileWithoutRowsSaysSo)
 {
-    EXPECT_FALSE(load(writeDat(QByteArray("\r\n\r\n"))));
-    ASSERT_EQ(messages.texts(), QStringList{QStringLiteral("データがありません。")});
+    const QString empty = writeDat(QByteArray("\r\n\r\n"));
+    EXPECT_FALSE(load(empty));
+    // The file is named: it need not be the one beside the program.
+    ASSERT_EQ(messages.texts(),
+              QStringList{QStringLiteral("データがありません。\n%1 には読み込める行がありません。")
+                              .arg(QFileInfo(empty).absoluteFilePath())});
 
     // Rows that all had to be left out: the count of them is the reason.
     messages.shown.clear();
     EXPECT_FALSE(load(writeDat(datBytes({row("a", "2000/13/1", "10:10", "x", "", 1)}))));
     ASSERT_EQ(messages.texts(),
-              QStringList{QStringLiteral(
-                  "データがありません。\n"
-                  "日付の読めない行が 1 行あり、集計から除きました (最初は 1 行目)。")});
+              QStringList{QStringLiteral("データがありません。\n%1 には読み込める行がありません。\n"
+                                         "日付の読めない行が 1 行あり、集計から除きました "
+                                         "(最初は 1 行目)。")
+                              .arg(QFileInfo(dir.filePath("receipt.dat")).absoluteFilePath())});
 }
 
 TEST_F(StartDataTest, RowsLeftOutAreToldOnceAndTheRestIsGiven)

@@ -68,6 +68,23 @@ TEST(AverageWindowLayout, PictureAndPanelFitAndNoControlCoversAnother)
     }
 }
 
+// A count past the largest reads as 1000, which the box shows whole.
+TEST(AverageWindowRows, TheRepeatBoxShowsTheLargestCountWhole)
+{
+    RecordedMessages messages;
+    const DataTable table =
+        tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
+                 row(u"店"_s, u"2000/2/1"_s, u"10:00"_s, u"品"_s, u"外食"_s, 100)});
+    FrmAverage w(table, cyclora::CycloraSetup(), messages);
+    w.show();
+    auto* repeat = w.findChild<QLineEdit*>(u"repeattext"_s);
+    ASSERT_TRUE(repeat);
+    repeat->setText(u"5000"_s);
+    w.drawAverageGraph();
+    EXPECT_EQ(repeat->text(), u"1000"_s);
+    EXPECT_LT(repeat->fontMetrics().horizontalAdvance(repeat->text()), repeat->width() - 6);
+}
+
 // A replaced file: ticked categories stay ticked, the whole span follows
 // the data, dates the user chose stay, and a graph on show is drawn anew.
 TEST(AverageWindowRows, ReplacedRowsKeepTheTicksAndTheChosenDates)

@@ -214,6 +214,10 @@ TEST_F(GraphDragTest, HoverShowsTheDateAndADropListsThePeriod)
     FrmSelected* shown = main.selectedWindow();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->model().rowCount(), 4);
+    // It opens beside the main window, not in a corner of the screen.
+    EXPECT_EQ(shown->pos().y(), main.frameGeometry().top());
+    EXPECT_TRUE(shown->frameGeometry().intersects(main.frameGeometry()) ||
+                shown->pos().x() == main.frameGeometry().right() + 1);
     // The line and box stay where the drag ended.
     EXPECT_TRUE(picture()->dragShown());
 

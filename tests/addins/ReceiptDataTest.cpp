@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -134,7 +135,9 @@ TEST(ReceiptData, BadFilesSayWhatAndWhere)
     tallyra::test::writeBytes(path, "\r\n\r\n");
     o = ReadReceiptFile(path, t);
     EXPECT_EQ(o.status, ReadOutcome::Status::NoRows);
-    EXPECT_EQ(readErrorDetail(path, o), u"データがありません。");
+    EXPECT_EQ(readErrorDetail(path, o), QStringLiteral("データがありません。\n") +
+                                            QFileInfo(path).absoluteFilePath() +
+                                            QStringLiteral(" には読み込める行がありません。"));
 }
 
 // A FIFO or a folder where receipt.dat should be: the add-in says so and ends

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace widgets {
+
+// Where a window of `size` (its frame) opens beside an open window whose
+// frame is `anchor`, on a screen whose free area is `available`: to the
+// anchor's right where there is room, else to its left, else over the
+// anchor's right edge; always inside the free area, its top level with the
+// anchor's where it fits.
+QPoint besideWindow(const QRect& anchor, const QSize& size, const QRect& available);
+
+} // namespace widgets
