@@ -158,11 +158,14 @@ void FrmFilter::buildDayPage(QWidget* page)
     auto* dates = new QVBoxLayout;
     dates->addWidget(makeLabel(QStringLiteral("日付指定"), "lblDay", page));
     dates->addWidget(m_days, 1);
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(m_dayInput, 1);
-    entry->addWidget(add);
-    entry->addWidget(remove);
-    dates->addLayout(entry);
+    // The box on a row of its own: beside the weekday list, a narrow window
+    // would leave a date and two buttons on one row too little room.
+    dates->addWidget(m_dayInput);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    dates->addLayout(buttons);
     auto* weekdays = new QVBoxLayout;
     weekdays->addWidget(makeLabel(QStringLiteral("曜日指定"), "lblWeek", page));
     weekdays->addWidget(m_weekdays, 1);

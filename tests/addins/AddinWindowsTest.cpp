@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -357,6 +359,19 @@ TEST_F(FrmMainTest, ReplacedRowsKeepTheRangeAndTheTickedNames)
     window.rowsReplaced();
     EXPECT_EQ(checkedRangeItems(), QStringList{"mnuALLrange"});
     EXPECT_EQ(list()->model()->rowCount(), 1);
+}
+
+// A small main window still leaves the filter's date box room for a date.
+TEST_F(FrmMainTest, ASmallWindowLeavesTheDateBoxItsDate)
+{
+    window.resize(760, 520);
+    window.arrangeChildren();
+    find<QTabWidget>("tabMain")->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* date = find<QLineEdit>("Dayinputtext");
+    EXPECT_GE(date->width(),
+              date->fontMetrics().horizontalAdvance(QStringLiteral("2000/12/31")) + 8)
+        << date->width();
 }
 
 TEST_F(FrmMainTest, TheDataListShowsRowsAndHighlightsTheMarkedOnes)
