@@ -23,6 +23,7 @@
 using namespace addins;
 using namespace addins::test;
 using namespace lastcart;
+using addins::graphs::PlaceLabels;
 using namespace Qt::StringLiterals;
 
 namespace {
