@@ -4,14 +4,16 @@
 
 namespace addins::graphs {
 
-QString ElidedText(const drawing::PictureSurface& surface, const QString& text, int room)
+QString ElidedText(const drawing::PictureSurface& surface, const QString& text, int room,
+                   bool keepFirst)
 {
     if (surface.textWidth(text) <= room)
         return text;
     const QString ellipsis = QStringLiteral("…");
     QString cut = text;
-    // The first character always stays: "…" alone names nothing.
-    const qsizetype first = text.size() > 1 && text.front().isHighSurrogate() ? 2 : 1;
+    const qsizetype first = !keepFirst                                          ? 0
+                            : text.size() > 1 && text.front().isHighSurrogate() ? 2
+                                                                                : 1;
     while (cut.size() > first && surface.textWidth(cut + ellipsis) > room)
         cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
     return cut + ellipsis;

@@ -8,9 +8,11 @@
 namespace addins::graphs {
 
 // `text`, or as much of its start as fits `room` twips in the surface's
-// current font followed by "…"; the first character stays even where it
-// and "…" pass the room, since "…" alone would name nothing.
-QString ElidedText(const drawing::PictureSurface& surface, const QString& text, int room);
+// current font followed by "…". With `keepFirst` the first character stays
+// even where it and "…" pass the room ("…" alone names nothing); without,
+// the text never passes the room, down to "…" alone.
+QString ElidedText(const drawing::PictureSurface& surface, const QString& text, int room,
+                   bool keepFirst = true);
 
 // The widest of the numbers 0 ... 99 in the surface's current font, written
 // as the bar graphs write days, months and two-digit years.

@@ -101,10 +101,13 @@ constexpr double LeastLegendPoints = 8.25;
 using SegmentSpan = std::array<std::pair<double, double>, 3>;
 
 // Past the colours' count two categories share a colour: each of those gets
-// its name in the tallest of its three segments, where that is a line high,
-// so the bars tell them apart as the legend does.
-void nameSharedSegments(PictureSurface& s, const double (&x)[3], const std::vector<QColor>& colors,
-                        const std::vector<SegmentSpan>& spans, const QStringList& names)
+// its name at the tallest of its segments that is a line high, so the bars
+// tell them apart as the legend does. The name stands on a tag of the
+// segment's colour that may reach right over the connectors to the next bar
+// (past the last bar only into the gap before the legend).
+void nameSharedSegments(PictureSurface& s, const double (&x)[3], double u,
+                        const std::vector<QColor>& colors, const std::vector<SegmentSpan>& spans,
+                        const QStringList& names)
 {
     const std::vector<bool> shared = addins::SharedColors(colors);
     const int line = s.lineHeight();
@@ -112,17 +115,21 @@ void nameSharedSegments(PictureSurface& s, const double (&x)[3], const std::vect
         if (!shared[i])
             continue;
         const auto height = [&](std::size_t k) { return spans[i][k].first - spans[i][k].second; };
-        std::size_t tallest = 0;
-        for (std::size_t k = 1; k < 3; ++k) {
-            if (height(k) > height(tallest))
-                tallest = k;
+        std::array<std::size_t, 3> bars{0, 1, 2};
+        std::stable_sort(bars.begin(), bars.end(),
+                         [&](std::size_t a, std::size_t b) { return height(a) > height(b); });
+        for (const std::size_t k : bars) {
+            if (height(k) < line)
+                break;
+            const double room = k < 2 ? u - 120 : 570; // up to the legend's gap
+            const QString name = addins::graphs::ElidedText(
+                s, names.value(static_cast<qsizetype>(i)), static_cast<int>(room) - 30);
+            const double top = (spans[i][k].first + spans[i][k].second - line) / 2;
+            filledBox(s, x[k], top, x[k] + s.textWidth(name) + 30, top + line - 15, colors[i]);
+            s.setForeColor(drawing::TextColorOn(colors[i], Black));
+            printAt(s, x[k] + 15, top, name);
+            break;
         }
-        const auto [bottom, top] = spans[i][tallest];
-        if (bottom - top < line)
-            continue;
-        s.setForeColor(drawing::TextColorOn(colors[i], Black));
-        printAt(s, x[tallest] + 15, (bottom + top - line) / 2,
-                addins::graphs::ElidedText(s, names.value(static_cast<qsizetype>(i)), 420));
     }
     s.setForeColor(Black);
 }
@@ -301,7 +308,7 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
             spans.push_back(span);
             below = top;
         }
-        nameSharedSegments(s, x, colors, spans, names);
+        nameSharedSegments(s, x, u, colors, spans, names);
         filledBox(s, 0, 5 * v + 15, 6 * u, 6 * v, s.backColor());
 
         // Legend, the last category at the top as it tops the stacks.
@@ -334,12 +341,13 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
                 break;
             s.setFontSize(std::max(LeastLegendPoints, s.fontSize() - 0.75));
         }
-        // A name still too long for the room right of the bars is shortened, not cut off.
+        // A name still too long for the room right of the bars is shortened,
+        // within the room, so the columns stay inside the picture.
         const int nameRoom = LegendEntryWidthLimit(space, count) - s.textWidth(mark);
         QStringList shown;
         std::vector<int> widths;
         for (int i = count - 1; i >= 0; --i) {
-            shown << addins::graphs::ElidedText(s, names.value(i), nameRoom);
+            shown << addins::graphs::ElidedText(s, names.value(i), nameRoom, false);
             widths.push_back(s.textWidth(mark) + s.textWidth(shown.back()));
         }
         const std::vector<QPoint> places = LegendPlaces(space, widths);
