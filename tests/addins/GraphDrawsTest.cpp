@@ -514,7 +514,7 @@ TEST(Legibility, WeekLabelsKeepAGapSoNumbersNeverRunTogether)
         const std::vector<std::pair<int, int>> ink = inkAt(d.surface, kY0 + row);
         ASSERT_GT(ink.size(), 20u);
         for (std::size_t i = 1; i < ink.size(); ++i)
-            EXPECT_GE(ink[i].first - ink[i - 1].second, 3 * kTw) << i;
+            EXPECT_GE(ink[i].first - ink[i - 1].second, graphs::kLabelGap) << i; // 4 pixels
     }
     // The labels still start at the first week, whose date they name.
     const Texts days = textsAt(d.surface, kY0 + 120);
