@@ -21,13 +21,17 @@ QString ElidedText(const drawing::PictureSurface& surface, const QString& text, 
 
 int WidestTwoDigitNumber(const drawing::PictureSurface& surface)
 {
-    int widest = 0;
-    for (int n = 0; n < 100; ++n) {
-        widest = std::max(widest, surface.textWidth(QString::number(n)));
-        widest =
-            std::max(widest, surface.textWidth(QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'))));
+    // Two of the widest digit: as wide as any number below 100 is written.
+    QChar widest = u'0';
+    int width = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        const int w = surface.textWidth(QString(QChar(d)));
+        if (w > width) {
+            width = w;
+            widest = QChar(d);
+        }
     }
-    return widest;
+    return surface.textWidth(QString(2, widest));
 }
 
 } // namespace addins::graphs
