@@ -1,5 +1,6 @@
 #include "AverageGraph.h"
 
+#include "ColorContrast.h"
 #include "DeviceDrawing.h"
 #include "NumberFormat.h"
 #include "PrintItem.h"
@@ -141,15 +142,20 @@ void printAverages(drawing::PictureSurface& plot, const RangeAverages& averages)
     const QString pattern = QStringLiteral("###,###,###,###");
     plot.setCurrentX(AverageTextX);
     plot.setCurrentY(AverageTextY);
-    plot.setForeColor(OverallColor);
+    plot.setForeColor(AverageTextColor(OverallColor, plot.backColor()));
     plot.printLine({"全平均 ", text::formatNumber(averages.overall, pattern), "円"});
     plot.setCurrentX(AverageTextX);
-    plot.setForeColor(LivingCostColor);
+    plot.setForeColor(AverageTextColor(LivingCostColor, plot.backColor()));
     plot.printLine({"生活費平均 ", text::formatNumber(averages.livingCost, pattern), "円"});
     plot.setForeColor(Qt::black);
 }
 
 } // namespace
+
+QColor AverageTextColor(const QColor& series, const QColor& ground)
+{
+    return drawing::DarkenedFor(series, ground, drawing::TextContrast);
+}
 
 double StartAmountRange(double largestDay)
 {

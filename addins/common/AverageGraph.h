@@ -19,6 +19,11 @@ namespace addins {
 inline const QColor OverallColor{0, 192, 0};
 inline const QColor LivingCostColor{0, 255, 255};
 
+// The colour of a series' "全平均" text on the plot's `ground`: the
+// series' colour, or a darker shade of it where that is too light to read
+// (the cyan and green of the curves on a light grey plot).
+QColor AverageTextColor(const QColor& series, const QColor& ground);
+
 // One amount label stands for this much.
 inline constexpr double AmountUnit = 10000;
 

@@ -94,6 +94,19 @@ void DrawBars(drawing::PictureSurface& surface, const SlotGeometry& g, std::int6
     surface.filledBox(left, g.y0, right, g.yOf(filtered), kFilteredColor);
 }
 
+QRect PlotBounds(const SlotGeometry& g, int widthTwips)
+{
+    return QRect(QPoint(0, g.y0 - g.plotHeight), QPoint(widthTwips - 1, g.y0));
+}
+
+int LabelStride(int slotWidth, int labelWidth, int gap)
+{
+    if (slotWidth <= 0)
+        return 1;
+    const int need = std::max(labelWidth, 0) + std::max(gap, 0);
+    return std::max(1, (need + slotWidth - 1) / slotWidth);
+}
+
 void DrawTick(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k)
 {
     const int cx = g.centre(k);

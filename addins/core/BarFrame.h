@@ -5,6 +5,7 @@
 #include "GraphDraws.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ inline const QColor kTotalColor(255, 0, 0);
 inline const QColor kFilteredColor(120, 0, 0);
 
 constexpr int kLeftMargin = 900;
+// The least room between two labels side by side (four pixels), so that
+// they never read as one.
+constexpr int kLabelGap = 60;
 
 struct FrameShape {
     int slotWidth = 0; // S
@@ -81,6 +85,16 @@ void DrawBars(drawing::PictureSurface& surface, const SlotGeometry& g, std::int6
 // day lines. Two-digit days are wider than a slot: the even days take the row
 // below, so no number runs into the next.
 void DrawDayOfMonthAxis(drawing::PictureSurface& surface, const SlotGeometry& g);
+
+// The plot of a frame: from the left edge to `widthTwips`, from the top of
+// the value axis down to the baseline (twips).
+QRect PlotBounds(const SlotGeometry& g, int widthTwips);
+
+// Every how many slots a label can stand when the labels, each `labelWidth`
+// twips wide, start at the same place in their slots and must keep `gap`
+// twips between them: 1 when every slot has room, more where the slots are
+// too narrow, so that no two labels read as one.
+int LabelStride(int slotWidth, int labelWidth, int gap);
 
 // The tick mark of slot k on the baseline.
 void DrawTick(drawing::PictureSurface& surface, const SlotGeometry& g, std::int64_t k);

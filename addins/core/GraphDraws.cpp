@@ -5,6 +5,7 @@
 #include "LineLegend.h"
 #include "Palette.h"
 #include "PieGraphs.h"
+#include "TextFit.h"
 #include "TextRules.h"
 #include "Twips.h"
 
@@ -161,15 +162,21 @@ GraphFrame DrawWeekly(const AddinSession& s, const GraphView& view,
         return std::pair(start, start.addDays(6));
     });
 
+    // A week's slot is narrower than two digits and a gap: the labels go
+    // under every second (or further) week, counted from the first, so that
+    // they stand the same wherever the drawing is scrolled to.
+    const int stride = LabelStride(g.S, WidestTwoDigitNumber(surface), kLabelGap);
     const SlotSpan span = VisibleSlots(surface, g, slotCount, kLabelReach);
     for (std::int64_t k = span.first; k <= span.last; ++k) {
         const std::int32_t start = static_cast<std::int32_t>(first + 7 * k);
         const QDate d = QDate::fromJulianDay(start);
         DrawTick(surface, g, k);
-        const int x = kLeftMargin + static_cast<int>(g.S * k) + 90;
-        PrintAt(surface, x, g.y0 + 120, d.day());
-        PrintAt(surface, x, g.y0 + 300, d.month());
-        PrintAt(surface, x, g.y0 + 480, twoDigitYear(d.year()));
+        if (k % stride == 0) {
+            const int x = kLeftMargin + static_cast<int>(g.S * k) + 90;
+            PrintAt(surface, x, g.y0 + 120, d.day());
+            PrintAt(surface, x, g.y0 + 300, d.month());
+            PrintAt(surface, x, g.y0 + 480, twoDigitYear(d.year()));
+        }
         const PairSum week = days.sum(start, start + 6);
         DrawBars(surface, g, k, week.total, week.filtered);
     }
@@ -250,12 +257,18 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
     const auto slotCount = static_cast<std::int64_t>(stats.size());
 
     // A store's name starts 600 twips before its slot's end and must end
-    // before the next one starts: long names widen every slot.
-    constexpr int kNameGap = 120;
+    // well before the next one starts: names hold spaces, so the room
+    // between two is two full-width characters, wider than any space in
+    // them. Long names widen every slot, up to twelve characters; longer
+    // ones are shortened with "…".
+    const int fullWidth = surface.textWidth(QStringLiteral("　"));
+    const int nameGap = 2 * fullWidth;
+    const int longestName = 12 * fullWidth;
     int widestName = 0;
     for (const StoreReceiptStat& st : stats)
         widestName = std::max(widestName, surface.textWidth(s.table().stores.text(st.store)));
-    const int slotWidth = std::max(1200, (widestName + kNameGap + 14) / 15 * 15);
+    const int slotWidth =
+        std::max(1200, (std::min(widestName, longestName) + nameGap + 14) / 15 * 15);
 
     const QColor average(0, 255, 0);
     const QColor averageFiltered(0, 120, 0);
@@ -288,7 +301,8 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
                           averageFiltered);
         DrawTick(surface, g, k);
         const int x = right - 600;
-        PrintAt(surface, x, g.y0 + 120, s.table().stores.text(st.store));
+        PrintAt(surface, x, g.y0 + 120,
+                ElidedText(surface, s.table().stores.text(st.store), slotWidth - nameGap));
         surface.dot(x, g.y0 + 300, Qt::white);
         surface.printLine({st.receiptCount, "枚"});
     }
@@ -342,11 +356,21 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
     // reaches a fifth of the largest day, and further where a line would
     // otherwise run out of the plot and through the legend.
     FrameShape shape{.slotWidth = 210,
-                   .barWidth = 120,
-                   .slotCount = 31,
-                   .title = {}, // a legend of its own
-                   .rowNames = {u" 日"_s, u" "_s},
-                   .largest = std::max(LargestDayTotal(t) / 5, highest)};
+                     .barWidth = 120,
+                     .slotCount = 31,
+                     .title = {}, // a legend of its own
+                     .rowNames = {u" 日"_s, u" "_s},
+                     .largest = std::max(LargestDayTotal(t) / 5, highest)};
+    // Months past the colours' count share a colour: those get their name at
+    // the end of their line, right of day 31, where the drawing makes room.
+    constexpr int kLastX = 990 + 210 * 30;
+    const auto lineEnds = [&](const SlotGeometry* g) {
+        std::vector<QPoint> ends;
+        for (const std::array<double, 31>& v : values)
+            ends.emplace_back(kLastX, g ? g->yOf(v[30]) : 0);
+        return ends;
+    };
+    shape.minWidth = LineNamesReach(surface, NamesOfSharedColors(legend, lineEnds(nullptr)));
     const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, shape, view);
     GraphFrame frame;
     const SlotGeometry g = DrawFrame(shape, view, surface, frame);
@@ -363,6 +387,8 @@ GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,
         drawing::polyline(surface, points);
     }
     surface.setForeColor(Qt::black);
+    DrawLineNames(surface, NamesOfSharedColors(legend, lineEnds(&g)),
+                  PlotBounds(g, frame.widthTwips));
 
     // Ticks and day numbers are the same for every month and go over the
     // lines; they are drawn once, after the last.

@@ -1,6 +1,8 @@
 #include "LineLegend.h"
 
 #include "BarFrame.h"
+#include "LabelPlaces.h"
+#include "Palette.h"
 #include "Twips.h"
 
 #include <algorithm>
@@ -78,6 +80,79 @@ void DrawLegend(drawing::PictureSurface& surface, const std::vector<LegendEntry>
         surface.filledBox(at.x() + 30, at.y() + 30, at.x() + 300, at.y() + 120, entries[k].color);
         PrintAt(surface, at.x() + kTextOffset, at.y() + 30, entries[k].text);
     }
+}
+
+std::vector<LineName> NamesOfSharedColors(const std::vector<LegendEntry>& lines,
+                                          const std::vector<QPoint>& ends)
+{
+    std::vector<QColor> colors;
+    colors.reserve(lines.size());
+    for (const LegendEntry& l : lines)
+        colors.push_back(l.color);
+    const std::vector<bool> shared = SharedColors(colors);
+    std::vector<LineName> names;
+    for (std::size_t i = 0; i < lines.size() && i < ends.size(); ++i) {
+        if (shared[i])
+            names.push_back({lines[i].text.trimmed(), ends[i], lines[i].color});
+    }
+    return names;
+}
+
+int LineNamesReach(const drawing::PictureSurface& surface, const std::vector<LineName>& names)
+{
+    int reach = 0;
+    for (const LineName& n : names)
+        reach = std::max(reach,
+                         n.end.x() + kLineNameOffset + surface.textWidth(n.text) + kLineNameOffset);
+    return reach;
+}
+
+void DrawLineNames(drawing::PictureSurface& surface, const std::vector<LineName>& names,
+                   const QRect& bounds)
+{
+    if (names.empty())
+        return;
+    using text::pixelsToTwips;
+    using text::twipsToPixels;
+    const int height = surface.lineHeight() / text::TwipsPerPixel;
+    const QRect pixels(QPoint(twipsToPixels(bounds.left()), twipsToPixels(bounds.top())),
+                       QPoint(twipsToPixels(bounds.right()), twipsToPixels(bounds.bottom())));
+    // Beside the end first, then a line up, a line down, two up ... as far
+    // as the plot reaches.
+    const int shifts = pixels.height() / std::max(height, 1) + 1;
+    std::vector<std::vector<QRect>> candidates;
+    candidates.reserve(names.size());
+    for (const LineName& n : names) {
+        const int x = twipsToPixels(n.end.x() + kLineNameOffset);
+        const int y = twipsToPixels(n.end.y()) - height / 2;
+        const int width =
+            (surface.textWidth(n.text) + text::TwipsPerPixel - 1) / text::TwipsPerPixel;
+        std::vector<QRect> options;
+        for (int k = 0; k <= 2 * shifts; ++k) {
+            const int shift = (k + 1) / 2 * (k % 2 == 1 ? -1 : 1);
+            options.emplace_back(x, y + shift * height, width, height);
+        }
+        candidates.push_back(std::move(options));
+    }
+    const std::vector<std::optional<QRect>> places = PlaceLabels(candidates, pixels, {}, 2);
+    const QColor fore = surface.foreColor();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!places[i])
+            continue;
+        const QRect& r = *places[i];
+        const int x = pixelsToTwips(r.left());
+        const int y = pixelsToTwips(r.top());
+        const int middle = pixelsToTwips(r.top() + height / 2);
+        surface.line(names[i].end.x(), names[i].end.y(), x - 2 * text::TwipsPerPixel, middle,
+                     names[i].color);
+        surface.filledBox(x, y, pixelsToTwips(r.right()), pixelsToTwips(r.bottom()),
+                          QColor(Qt::white));
+        surface.setForeColor(Qt::black);
+        surface.setCurrentX(x);
+        surface.setCurrentY(y);
+        surface.printLine({names[i].text});
+    }
+    surface.setForeColor(fore);
 }
 
 } // namespace addins::graphs

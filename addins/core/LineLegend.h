@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -56,5 +57,33 @@ LegendLayout LayOutLegendKeepingPlot(const drawing::PictureSurface& surface,
 // colour, which is left as it was.
 void DrawLegend(drawing::PictureSurface& surface, const std::vector<LegendEntry>& entries,
                 const LegendLayout& layout);
+
+// A line's name printed at its end, for a line whose colour another line of
+// the drawing shares, so that the two are told apart where they are drawn.
+struct LineName {
+    QString text;
+    QPoint end; // the line's last point, twips of the whole drawing
+    QColor color;
+};
+
+// How far right of its line's end a name starts (twips): room for the thin
+// line that joins the two, which fans out where names stack.
+constexpr int kLineNameOffset = 300;
+
+// The names `lines` (a drawing's legend) need at their ends, `ends` their
+// last points: those of the lines whose colour another line has too.
+std::vector<LineName> NamesOfSharedColors(const std::vector<LegendEntry>& lines,
+                                          const std::vector<QPoint>& ends);
+
+// The room the names take right of the rightmost end: a drawing at least
+// this wide (twips) keeps them all inside. 0 without names.
+int LineNamesReach(const drawing::PictureSurface& surface, const std::vector<LineName>& names);
+
+// Prints each name in black on a white ground right of its line's end, or,
+// where it would meet a name placed before it, as few lines up or down as
+// it finds room, and joins it to the end by a thin line in the line's
+// colour; a name with no room within `bounds` (twips) is left out.
+void DrawLineNames(drawing::PictureSurface& surface, const std::vector<LineName>& names,
+                   const QRect& bounds);
 
 } // namespace addins::graphs

@@ -1,7 +1,10 @@
 #pragma once
-// The line colours of the add-ins' many-line graphs.
+// The colours of the add-ins' drawings: the classic 16-colour palette and
+// the line and swatch colours taken from it, each readable on white.
 
 #include <QColor>
+
+#include <vector>
 
 namespace addins {
 
@@ -11,9 +14,19 @@ namespace addins {
 // 14 yellow, 15 white. Numbers outside are clamped.
 QColor PaletteColor(int n);
 
-// The colour of line m (0, 1, ...). White cannot be seen on the white
-// pictures and the palette ends at 15, so from line 15 on the colours 1 ... 14
-// come round again: 15 is blue, 28 yellow, 29 blue again.
+// How many lines in a row get colours of their own.
+constexpr int DistinctLineColors = 30;
+
+// The colour of line m (0, 1, ...), every one at least 2:1 from white.
+// Lines 0 ... 14 take palette colours 0 ... 14, the light ones (light grey,
+// light green, light cyan, yellow) in a darker shade of their hue; white
+// cannot be seen, so lines 15 ... 29 take fifteen further colours. From
+// line 30 on the colours come round again from 1, leaving black out, so
+// that pies (which keep black for their outlines) can use them too.
 QColor LineColor(int m);
+
+// For each colour of a drawing's items: whether another item has it too, so
+// that the drawing must tell the two apart some other way.
+std::vector<bool> SharedColors(const std::vector<QColor>& colors);
 
 } // namespace addins

@@ -5,6 +5,7 @@
 #include "LastcartDraws.h"
 
 #include "BarFrame.h"
+#include "ColorContrast.h"
 #include "DeviceDrawing.h"
 #include "LabelPlaces.h"
 #include "LastcartTables.h"
@@ -30,14 +31,17 @@ using text::TwipsPerPixel;
 namespace {
 
 const QColor kDiscColor(0, 80, 20);
+// The labels' designed colour: light, for the dark wedges; on a light wedge
+// the label turns dark (TextColorOn).
 const QColor kLabelColor(200, 200, 200);
-const QColor kLabelShadow(40, 40, 40);
 constexpr int kTitleHeight = 200; // twips
 // Where along the wedge's middle a label may stand, as parts of the radius:
 // half-way first, then further out where the wedges are wider, then in.
 constexpr std::array kLabelRadii{0.5, 0.6, 0.7, 0.8, 0.4, 0.3};
 // Pixels between labels side by side, so that two never read as one.
 constexpr int kLabelGap = 3;
+// Pixels of the label's ground around its text.
+constexpr int kLabelPadding = 1;
 
 QString amountText(double v)
 {
@@ -58,9 +62,37 @@ QRect cellRect(const PieCell& c)
     return QRect(c.left, c.top, c.side, c.side);
 }
 
+QColor wedgeColor(const Wedge& w)
+{
+    // Colours count from 1: black (0) is for the outlines.
+    return addins::LineColor(w.entry + 1);
+}
+
+// The wedges in the order their labels are placed: the largest first, so
+// that where labels crowd it is the small wedges that go without. Among
+// wedges of one size (the colour key's) those whose colour another shares
+// come first: they need their names most.
+std::vector<std::size_t> labelOrder(const std::vector<Wedge>& wedges,
+                                    const std::vector<bool>& shared)
+{
+    std::vector<std::size_t> order(wedges.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (wedges[a].value != wedges[b].value)
+            return wedges[a].value > wedges[b].value;
+        return shared[a] && !shared[b];
+    });
+    return order;
+}
+
 // The labels of one pie: each the category name (colour key) or its amount,
 // half-way out along the middle of its wedge, moved out or in along it where
 // it would meet another label, left out where it fits nowhere in the cell.
+// A wedge whose colour another wedge of the pie shares is named as well.
+// Each label stands on a ground of its wedge's colour, in a colour that
+// keeps 4.5:1 against it, so that it reads on the yellow wedge as on the
+// navy one, and also where it reaches over an outline or the next wedge.
 void drawLabels(drawing::PictureSurface& surface, const PieCell& cell,
                 const std::vector<Wedge>& wedges, const QStringList& names, bool nameLabels,
                 const QRect& titleBox)
@@ -69,17 +101,26 @@ void drawLabels(drawing::PictureSurface& surface, const PieCell& cell,
     const double cx = (box.left() + box.right()) / 2.0;
     const double cy = (box.top() + box.bottom()) / 2.0;
     const double r = (box.right() - box.left()) / 2.0;
-    const int height = surface.lineHeight() / TwipsPerPixel + 1;
+    const int height = surface.lineHeight() / TwipsPerPixel + 2 * kLabelPadding;
     QRect bounds = cellRect(cell);
     bounds.setTop(titleBox.bottom() + 1);
 
+    std::vector<QColor> colors;
+    for (const Wedge& w : wedges)
+        colors.push_back(wedgeColor(w));
+    const std::vector<bool> shared = addins::SharedColors(colors);
+
+    const std::vector<std::size_t> order = labelOrder(wedges, shared);
     std::vector<QString> texts;
     std::vector<std::vector<QRect>> candidates;
-    for (const Wedge& w : wedges) {
-        const QString s = nameLabels ? names.value(w.entry) : amountText(w.value);
+    for (const std::size_t i : order) {
+        const Wedge& w = wedges[i];
+        QString s = nameLabels ? names.value(w.entry) : amountText(w.value);
+        if (!nameLabels && shared[i] && !names.value(w.entry).isEmpty())
+            s = names.value(w.entry) + u' ' + s;
         texts.push_back(s);
-        // The label with its shadow, a pixel wider and higher than the text.
-        const int width = (surface.textWidth(s) + TwipsPerPixel - 1) / TwipsPerPixel + 1;
+        const int width =
+            (surface.textWidth(s) + TwipsPerPixel - 1) / TwipsPerPixel + 2 * kLabelPadding;
         const double middle = (w.start + w.end) / 2;
         std::vector<QRect> options; // none for a nameless category: it takes no room
         for (double part : kLabelRadii) {
@@ -94,18 +135,18 @@ void drawLabels(drawing::PictureSurface& surface, const PieCell& cell,
         }
         candidates.push_back(std::move(options));
     }
-    const std::vector<std::optional<QRect>> places = PlaceLabels(candidates, bounds, {}, kLabelGap);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (!places[i] || texts[i].isEmpty())
+    const std::vector<std::optional<QRect>> places =
+        addins::graphs::PlaceLabels(candidates, bounds, {}, kLabelGap);
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        if (!places[n] || texts[n].isEmpty())
             continue;
-        const int x = places[i]->left() * TwipsPerPixel;
-        const int y = places[i]->top() * TwipsPerPixel;
-        // A dark shadow a pixel down and right keeps the light label
-        // readable on the yellow and light grey wedges too.
-        surface.setForeColor(kLabelShadow);
-        printAt(surface, x + TwipsPerPixel, y + TwipsPerPixel, texts[i]);
-        surface.setForeColor(kLabelColor);
-        printAt(surface, x, y, texts[i]);
+        const QRect& p = *places[n];
+        const QColor ground = colors[order[n]];
+        surface.filledBox(p.left() * TwipsPerPixel, p.top() * TwipsPerPixel,
+                          p.right() * TwipsPerPixel, p.bottom() * TwipsPerPixel, ground);
+        surface.setForeColor(drawing::TextColorOn(ground, kLabelColor));
+        printAt(surface, (p.left() + kLabelPadding) * TwipsPerPixel,
+                (p.top() + kLabelPadding) * TwipsPerPixel, texts[n]);
     }
     surface.setForeColor(Qt::black);
 }
@@ -191,8 +232,7 @@ GraphFrame DrawDayShares(const addins::AddinSession& s, const GraphView& view,
         surface.setFillStyle(drawing::FillStyle::Solid);
         const QPoint twelve = addins::graphs::PointAt(c.pieBox, 0);
         for (const Wedge& w : wedges) {
-            // Colours count from 1: black (0) is for the outlines.
-            surface.setFillColor(addins::LineColor(w.entry + 1));
+            surface.setFillColor(wedgeColor(w));
             // The last wedge closes the pie at twelve o'clock, where the
             // first began: the pies' π stops a hair short of the full turn.
             const bool last = &w == &wedges.back();

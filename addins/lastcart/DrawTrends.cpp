@@ -61,12 +61,26 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
     // The scale reaches a seventh of the largest day, and further where a
     // line would otherwise run out of the plot and through the legend.
     FrameShape shape{.slotWidth = 210,
-                   .barWidth = 120, // for the tick positions only
-                   .slotCount = 31,
-                   .title = {}, // the legend of the lines
-                   .rowNames = {u" 日"_s, u" "_s},
-                   .largest = std::max(addins::LargestDayTotal(s.totals()) / 7, highest)};
+                     .barWidth = 120, // for the tick positions only
+                     .slotCount = 31,
+                     .title = {}, // the legend of the lines
+                     .rowNames = {u" 日"_s, u" "_s},
+                     .largest = std::max(addins::LargestDayTotal(s.totals()) / 7, highest)};
     surface.setFontBold(false);
+    // Lines past the colours' count share a colour: those get their name
+    // right of their end at the latest day, where no line runs.
+    const int lastDay = std::min(latest.day, 31);
+    const int lastX = 990 + 210 * std::max(lastDay - 1, 0);
+    const auto lineEnds = [&](const SlotGeometry* g) {
+        std::vector<QPoint> ends;
+        for (std::size_t k = 0; k < days.size(); ++k) {
+            if (isShown(static_cast<qsizetype>(k)))
+                ends.emplace_back(lastX,
+                                  g ? g->yOf(days[k][static_cast<std::size_t>(lastDay)]) : 0);
+        }
+        return ends;
+    };
+    shape.minWidth = LineNamesReach(surface, NamesOfSharedColors(legend, lineEnds(nullptr)));
     const LegendLayout layout = LayOutLegendKeepingPlot(surface, legend, shape, view);
     GraphFrame frame;
     const SlotGeometry g = DrawFrame(shape, view, surface, frame);
@@ -90,6 +104,8 @@ GraphFrame drawTrend(const addins::AddinSession& s, const GraphView& view,
 
     // The same for every line, so drawn once, over them.
     DrawDayOfMonthAxis(surface, g);
+    DrawLineNames(surface, NamesOfSharedColors(legend, lineEnds(&g)),
+                  PlotBounds(g, frame.widthTwips));
     return frame;
 }
 

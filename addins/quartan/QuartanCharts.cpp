@@ -1,14 +1,18 @@
 #include "QuartanCharts.h"
 
+#include "ColorContrast.h"
 #include "DeviceDrawing.h"
 #include "MonthWindow.h"
 #include "NumberFormat.h"
 #include "Palette.h"
+#include "TextFit.h"
 #include "TextRules.h"
 #include "Twips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace quartan {
 namespace {
@@ -79,22 +83,55 @@ template <typename Values> double largest(const Values& values)
 
 QColor categoryColor(int i)
 {
-    // Grey, light blue ... yellow, then black, blue ... white; LineColor turns
-    // the white of the 23rd category and the numbers past the palette into
-    // colours that show on the picture.
-    return addins::LineColor(i <= 6 ? i + 8 : i - 7);
+    // Grey, light blue ... yellow, then black, blue ... light grey; from the
+    // sixteenth category on the palette would start again, so the further
+    // line colours take over and no two categories of 30 look alike.
+    if (i <= 6)
+        return addins::LineColor(i + 8);
+    if (i <= 14)
+        return addins::LineColor(i - 7);
+    return addins::LineColor(i);
 }
 
-// `name`, or as much of it as fits `room` followed by "…".
-QString elided(const PictureSurface& s, const QString& name, int room)
+// The legend's font is made smaller, down to this, rather than its names cut.
+constexpr double LeastLegendPoints = 8.25;
+
+// Where a category's segment of each of the three bars runs: its bottom
+// and top (twips).
+using SegmentSpan = std::array<std::pair<double, double>, 3>;
+
+// Past the colours' count two categories share a colour: each of those gets
+// its name at the tallest of its segments that is a line high, so the bars
+// tell them apart as the legend does. The name stands on a tag of the
+// segment's colour that may reach right over the connectors to the next bar
+// (past the last bar only into the gap before the legend).
+void nameSharedSegments(PictureSurface& s, const double (&x)[3], double u,
+                        const std::vector<QColor>& colors, const std::vector<SegmentSpan>& spans,
+                        const QStringList& names)
 {
-    if (s.textWidth(name) <= room)
-        return name;
-    const QString ellipsis = u"…"_s;
-    QString cut = name;
-    while (!cut.isEmpty() && s.textWidth(cut + ellipsis) > room)
-        cut.chop(1);
-    return cut + ellipsis;
+    const std::vector<bool> shared = addins::SharedColors(colors);
+    const int line = s.lineHeight();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (!shared[i])
+            continue;
+        const auto height = [&](std::size_t k) { return spans[i][k].first - spans[i][k].second; };
+        std::array<std::size_t, 3> bars{0, 1, 2};
+        std::stable_sort(bars.begin(), bars.end(),
+                         [&](std::size_t a, std::size_t b) { return height(a) > height(b); });
+        for (const std::size_t k : bars) {
+            if (height(k) < line)
+                break;
+            const double room = k < 2 ? u - 120 : 570; // up to the legend's gap
+            const QString name = addins::graphs::ElidedText(
+                s, names.value(static_cast<qsizetype>(i)), static_cast<int>(room) - 30);
+            const double top = (spans[i][k].first + spans[i][k].second - line) / 2;
+            filledBox(s, x[k], top, x[k] + s.textWidth(name) + 30, top + line - 15, colors[i]);
+            s.setForeColor(drawing::TextColorOn(colors[i], Black));
+            printAt(s, x[k] + 15, top, name);
+            break;
+        }
+    }
+    s.setForeColor(Black);
 }
 
 // The axes and weekday names of views 4 and 5.
@@ -253,6 +290,8 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
 
         std::array<double, 3> below{}; // the categories stacked so far, as fractions of max
         const int count = static_cast<int>(totals.categories.size());
+        std::vector<QColor> colors;
+        std::vector<SegmentSpan> spans;
         for (int i = 0; i < count; ++i) {
             const QColor color = categoryColor(i);
             std::array<double, 3> top;
@@ -262,8 +301,14 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
                 filledBox(s, x[k], at(below[k]), x[k] + 450, at(top[k]), color);
             line(s, x[0] + 450, at(top[0]), x[1], at(top[1]), color);
             line(s, x[1] + 450, at(top[1]), x[2], at(top[2]), color);
+            colors.push_back(color);
+            SegmentSpan span;
+            for (int k = 0; k < 3; ++k)
+                span[static_cast<std::size_t>(k)] = {at(below[k]), at(top[k])};
+            spans.push_back(span);
             below = top;
         }
+        nameSharedSegments(s, x, u, colors, spans, names);
         filledBox(s, 0, 5 * v + 15, 6 * u, 6 * v, s.backColor());
 
         // Legend, the last category at the top as it tops the stacks.
@@ -275,17 +320,34 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
         space.leftmost = tw(x[2] + 510 + 120);
         // Nothing is drawn above the plot right of the axis: a long list may rise into it.
         space.highestTop = 60;
-        space.lineHeight = s.lineHeight();
         space.columnGap = 120;
         space.baseY = tw(5 * v);
         space.baseEnd = tw(5 * u);
         const QString mark = u"■"_s;
-        // A name too long for the room right of the bars is shortened, not cut off.
+        // Many names do not fit beside the bars in one column, and in two they
+        // would be cut to a character: the legend's font gets smaller, as far
+        // as it stays readable, until they fit whole.
+        const double pictureFont = s.fontSize();
+        const auto widestEntry = [&] {
+            int widest = 0;
+            for (int i = 0; i < count; ++i)
+                widest = std::max(widest, s.textWidth(mark) + s.textWidth(names.value(i)));
+            return widest;
+        };
+        for (;;) {
+            space.lineHeight = s.lineHeight();
+            if (s.fontSize() <= LeastLegendPoints ||
+                widestEntry() <= LegendEntryWidthLimit(space, count))
+                break;
+            s.setFontSize(std::max(LeastLegendPoints, s.fontSize() - 0.75));
+        }
+        // A name still too long for the room right of the bars is shortened,
+        // within the room, so the columns stay inside the picture.
         const int nameRoom = LegendEntryWidthLimit(space, count) - s.textWidth(mark);
         QStringList shown;
         std::vector<int> widths;
         for (int i = count - 1; i >= 0; --i) {
-            shown << elided(s, names.value(i), nameRoom);
+            shown << addins::graphs::ElidedText(s, names.value(i), nameRoom, false);
             widths.push_back(s.textWidth(mark) + s.textWidth(shown.back()));
         }
         const std::vector<QPoint> places = LegendPlaces(space, widths);
@@ -297,6 +359,7 @@ void DrawCategoryShare(const CategoryTotals& totals, const QStringList& names, P
             s.setForeColor(Black);
             s.printLine({shown[n]});
         }
+        s.setFontSize(pictureFont);
     }
 
     line(s, u, v, u, 5 * v, Black);

@@ -4,6 +4,7 @@
 
 #include "AverageGraph.h"
 
+#include "ColorContrast.h"
 #include "PrintQt.h"
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
@@ -178,7 +179,7 @@ TEST(AverageCurves, UntickedOverallLeavesLabelsAndTheFlatLivingCostLine)
     EXPECT_FALSE(p.frame.printedTexts().isEmpty());
 }
 
-TEST(AverageTexts, AllAverageTextsInTheSeriesColours)
+TEST(AverageTexts, AllAverageTextsInTheSeriesHuesReadableOnThePlot)
 {
     Pictures p;
     const DayTable t = flatDays(3, 1234567, 0);
@@ -192,9 +193,18 @@ TEST(AverageTexts, AllAverageTextsInTheSeriesColours)
     for (const drawing::PrintedText& s : p.plot.printedTexts()) {
         SCOPED_TRACE(s.text.toStdString());
         EXPECT_EQ(s.xTwips >= 600, true);
-        EXPECT_EQ(s.color, s.yTwips == 1500 ? OverallColor : LivingCostColor);
+        // The series' colour, darker (each channel scaled alike) as far as
+        // the text needs to keep 4.5:1 on the plot: the green and cyan of
+        // the curves are too light to read there.
+        const QColor series = s.yTwips == 1500 ? OverallColor : LivingCostColor;
+        EXPECT_GE(drawing::ContrastRatio(s.color, kPlotBack), 4.5);
+        EXPECT_LT(s.color.green(), series.green());
+        EXPECT_NEAR(s.color.blue(), series.blue() * s.color.green() / double(series.green()), 1);
+        EXPECT_EQ(s.color.red(), 0);
     }
     EXPECT_EQ(p.plot.foreColor(), QColor(Qt::black));
+    // The curves keep their colours.
+    EXPECT_TRUE(rowHas(p.plot.image(), p.plot.image().height() - 1, LivingCostColor));
 }
 
 TEST(AverageTexts, DateLabelsUnderThePlotInsideTheFrame)

@@ -1,14 +1,20 @@
 #include "GraphDraws.h"
 
 #include "AddinRows.h"
+#include "BarFrame.h"
+#include "LineLegend.h"
+#include "ColorContrast.h"
 #include "Palette.h"
 #include "PrintQt.h"
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -388,7 +394,9 @@ TEST(Legibility, AMonthTrendOfYearsKeepsItsLegendAboveThePlot)
     int legendTexts = 0;
     int lowest = 0;
     for (const drawing::PrintedText& t : d.surface.printedTexts()) {
-        if (t.text.endsWith(u'月')) {
+        // Legend names start 330 into their 2000-twip columns; the names at
+        // the lines' ends stand right of day 31.
+        if (t.text.endsWith(u'月') && t.xTwips % 2000 == 330) {
             ++legendTexts;
             lowest = std::max(lowest, t.yTwips + d.surface.lineHeight());
         }
@@ -418,25 +426,171 @@ TEST(Legibility, MonthTrendLinesStayInsideThePlot)
     EXPECT_GE(d.frame.scale.ScaleMax, 1000.0);
 }
 
-TEST(LineColor, SkipsWhiteAndComesRoundThroughTheVisibleColours)
+TEST(LineColor, ThirtyColoursThatShowOnWhiteThenRoundAgainWithoutBlack)
+{
+    // The palette's colours first, the light ones in a darker shade of their
+    // own hue (each channel scaled alike), every one 2:1 against white.
+    EXPECT_EQ(LineColor(0), QColor(Qt::black));
+    for (int m = 1; m < 15; ++m) {
+        SCOPED_TRACE(m);
+        const QColor palette = PaletteColor(m);
+        const QColor line = LineColor(m);
+        EXPECT_GE(drawing::ContrastRatio(line, Qt::white), 2.0);
+        const int top = std::max({palette.red(), palette.green(), palette.blue()});
+        const double f = double(std::max({line.red(), line.green(), line.blue()})) / top;
+        EXPECT_LE(f, 1.0);
+        EXPECT_NEAR(line.red(), palette.red() * f, 1.0);
+        EXPECT_NEAR(line.green(), palette.green() * f, 1.0);
+        EXPECT_NEAR(line.blue(), palette.blue() * f, 1.0);
+    }
+    EXPECT_EQ(LineColor(1), QColor(0, 0, 128)); // dark enough already
+    EXPECT_NE(LineColor(14), QColor(255, 255, 0));
+    EXPECT_NE(LineColor(7), QColor(192, 192, 192));
+
+    std::vector<QString> seen;
+    for (int m = 0; m < DistinctLineColors; ++m) {
+        const QString c = nameOf(LineColor(m));
+        EXPECT_GE(drawing::ContrastRatio(LineColor(m), Qt::white), 2.0) << m;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), c), 0)
+            << m << " repeats " << c.toStdString();
+        seen.push_back(c);
+    }
+    // Past the thirty the colours come round from 1: black is the pies' outline.
+    for (int m = DistinctLineColors; m < 200; ++m)
+        EXPECT_EQ(LineColor(m), LineColor(1 + (m - 1) % (DistinctLineColors - 1))) << m;
+}
+
+TEST(SharedColors, OnlyColoursThatTwoItemsHave)
+{
+    const QColor a(1, 2, 3), b(4, 5, 6), c(7, 8, 9);
+    EXPECT_EQ(SharedColors({a, b, a, c}), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(SharedColors({}), std::vector<bool>{});
+}
+
+TEST(LabelStride, EveryHowManySlotsALabelFitsWithItsGap)
 {
     struct Case {
-        int line;
-        QColor color;
+        int slot;
+        int label;
+        int gap;
+        int stride;
     };
     const std::vector<Case> cases = {
-        {0, Qt::black},
-        {1, QColor(0, 0, 128)},
-        {7, QColor(192, 192, 192)},
-        {14, QColor(255, 255, 0)},
-        {15, QColor(0, 0, 128)},
-        {28, QColor(255, 255, 0)},
-        {29, QColor(0, 0, 128)},
+        {600, 210, 60, 1},                  // months: room enough under every slot
+        {240, 180, 60, 1},                  // exactly fits
+        {240, 195, 60, 2},                  // weeks: two digits and the gap need two slots
+        {240, 500, 60, 3}, {0, 195, 60, 1}, // no slots to speak of
     };
     for (const Case& c : cases)
-        EXPECT_EQ(nameOf(LineColor(c.line)), nameOf(c.color)) << c.line;
-    for (int m = 0; m < 200; ++m)
-        EXPECT_NE(nameOf(LineColor(m)), kWhite) << m;
+        EXPECT_EQ(graphs::LabelStride(c.slot, c.label, c.gap), c.stride)
+            << c.slot << " " << c.label << " " << c.gap;
+}
+
+// The ink of the texts printed at height y: each text less its spaces, left
+// to right, in twips.
+std::vector<std::pair<int, int>> inkAt(const drawing::PictureSurface& surface, int y)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (t.yTwips != y || t.text.trimmed().isEmpty())
+            continue;
+        qsizetype lead = 0;
+        while (t.text[lead].isSpace())
+            ++lead;
+        const int left = t.xTwips + surface.textWidth(t.text.left(lead));
+        spans.emplace_back(left, left + surface.textWidth(t.text.trimmed()));
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+TEST(Legibility, WeekLabelsKeepAGapSoNumbersNeverRunTogether)
+{
+    // A year of weeks from 2003/3/15: "15 22 29 5 ..." under 16-pixel slots.
+    const AddinSession s = sessionOf(everyDay(QDate(2003, 3, 15), 365));
+    const Drawn d = draw(GraphKind::Weekly, s, GraphView{1200, 300, 0});
+    for (const int row : {120, 300, 480}) {
+        SCOPED_TRACE(row);
+        const std::vector<std::pair<int, int>> ink = inkAt(d.surface, kY0 + row);
+        ASSERT_GT(ink.size(), 20u);
+        for (std::size_t i = 1; i < ink.size(); ++i)
+            EXPECT_GE(ink[i].first - ink[i - 1].second, graphs::kLabelGap) << i; // 4 pixels
+    }
+    // The labels still start at the first week, whose date they name.
+    const Texts days = textsAt(d.surface, kY0 + 120);
+    EXPECT_EQ(days.front(), std::pair(kM + 90, u" 15 "_s));
+}
+
+TEST(Legibility, StoreNamesStandFurtherApartThanTheSpacesInThem)
+{
+    const AddinSession s = sessionOf({rowOn(u"2003/5/1"_s, 100, u"スーパー まるや 中央店"_s),
+                                      rowOn(u"2003/5/1"_s, 200, u"ドラッグ さくら 北口"_s),
+                                      rowOn(u"2003/5/2"_s, 300, u"コンビニ　東店"_s),
+                                      rowOn(u"2003/5/3"_s, 300, u"八百屋"_s)});
+    const Drawn d = draw(GraphKind::ReceiptsByStore, s, GraphView{3000, 300, 0});
+    const std::vector<std::pair<int, int>> ink = inkAt(d.surface, kY0 + 120);
+    ASSERT_EQ(ink.size(), 4u);
+    const int ideographicSpace = d.surface.textWidth(u"　"_s);
+    for (std::size_t i = 1; i < ink.size(); ++i)
+        EXPECT_GT(ink[i].first - ink[i - 1].second, ideographicSpace) << i;
+}
+
+TEST(Legibility, AVeryLongStoreNameIsShortenedRatherThanWideningEverySlot)
+{
+    const QString longName = u"ホームセンター いろは 駅前ショッピングモール 南館 二階"_s;
+    const AddinSession s =
+        sessionOf({rowOn(u"2003/5/1"_s, 100, longName), rowOn(u"2003/5/2"_s, 300, u"八百屋"_s)});
+    const Drawn d = draw(GraphKind::ReceiptsByStore, s, GraphView{400, 300, 0});
+    const Texts names = textsAt(d.surface, kY0 + 120);
+    ASSERT_EQ(names.size(), 2u);
+    const QString shown = names[0].second;
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_GT(shown.size(), 6);
+    // The next name starts clear of the shortened one.
+    EXPECT_GT(names[1].first - (names[0].first + d.surface.textWidth(shown)),
+              d.surface.textWidth(u"　"_s));
+}
+
+TEST(Legibility, MonthLinesThatShareAColourAreNamedAtTheirEnds)
+{
+    // 35 months: months 31 ... 35 take the colours of months 2 ... 6 again.
+    // Bought late in the month, so the lines end at different heights.
+    QStringList rows;
+    for (int m = 0; m < 35; ++m)
+        rows << rowOn(QDate(2001, 1, 28).addMonths(m).toString(u"yyyy/M/d"), 1000 + 300 * m);
+    const AddinSession s = sessionOf(rows);
+    const Drawn d = draw(GraphKind::MonthTrend, s, GraphView{800, 500, 0});
+
+    const int lastX = 990 + 210 * 30;
+    std::set<QString> named;
+    std::vector<QRect> boxes;
+    for (const drawing::PrintedText& t : d.surface.printedTexts()) {
+        if (t.xTwips != lastX + graphs::kLineNameOffset)
+            continue;
+        named.insert(t.text);
+        boxes.emplace_back(t.xTwips, t.yTwips, d.surface.textWidth(t.text), d.surface.lineHeight());
+        EXPECT_EQ(t.color, QColor(Qt::black)) << t.text.toStdString();
+        EXPECT_LE(t.xTwips + d.surface.textWidth(t.text), d.frame.widthTwips);
+    }
+    std::set<QString> shared;
+    for (int m : {1, 2, 3, 4, 5, 30, 31, 32, 33, 34}) {
+        const QDate month = QDate(2001, 1, 1).addMonths(m);
+        shared.insert(u"%1年%2月"_s.arg(month.year()).arg(month.month()));
+    }
+    EXPECT_EQ(named, shared);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    }
+    // A thin line in the month's colour leads from the end to the name.
+    const QImage& image = d.surface.image();
+    bool leader = false;
+    for (int x = px(lastX) + 3; x < px(lastX + graphs::kLineNameOffset); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            leader |= colorAt(image, x, y) == nameOf(LineColor(2));
+    }
+    EXPECT_TRUE(leader);
 }
 
 TEST(RangeSelection, WeeksAndMonthsCoverTheirWholePeriodWhicheverWayTheDragGoes)

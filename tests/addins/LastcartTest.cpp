@@ -5,8 +5,10 @@
 #include "LastcartDraws.h"
 #include "LastcartTables.h"
 #include "LabelPlaces.h"
+#include "LineLegend.h"
 
 #include "AddinRows.h"
+#include "ColorContrast.h"
 #include "Palette.h"
 #include "PrintQt.h"
 #include "Twips.h"
@@ -23,6 +25,7 @@
 using namespace addins;
 using namespace addins::test;
 using namespace lastcart;
+using addins::graphs::PlaceLabels;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,7 +38,6 @@ int px(int twips)
 }
 
 const QString kWhite = nameOf(Qt::white);
-const QColor kLabelColor(200, 200, 200);
 
 QString rowOf(const QString& date, const QString& category, double amount,
               const QString& store = u"八百屋"_s)
@@ -154,13 +156,24 @@ std::set<QString> coloursBetween(const QImage& image, int cell, double from, dou
     return seen;
 }
 
+// The wedges' labels: every text but the bold titles and cell 0's caption.
+std::vector<drawing::PrintedText> pieLabels(const drawing::PictureSurface& surface)
+{
+    std::vector<drawing::PrintedText> labels;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (!t.bold && !(px(t.xTwips) < 300 && px(t.yTwips) < 150))
+            labels.push_back(t);
+    }
+    return labels;
+}
+
 // The label texts printed within cell k.
 QStringList labelsOfCell(const drawing::PictureSurface& surface, int k)
 {
     const QRect cell(k < 3 ? 75 : 375, 150 * (k % 3), 150, 150);
     QStringList labels;
-    for (const drawing::PrintedText& t : surface.printedTexts()) {
-        if (t.color == kLabelColor && cell.contains(px(t.xTwips), px(t.yTwips)))
+    for (const drawing::PrintedText& t : pieLabels(surface)) {
+        if (cell.contains(px(t.xTwips), px(t.yTwips)))
             labels << t.text;
     }
     return labels;
@@ -273,15 +286,96 @@ TEST(DrawDayShares, ManyCategoriesLabelsNeverRunIntoOneAnother)
     drawing::PictureSurface surface = newSurface();
     DrawDayShares(s, kSharesView, surface);
     std::vector<QRect> labels;
-    for (const drawing::PrintedText& t : surface.printedTexts()) {
-        if (t.color == kLabelColor)
-            labels.push_back(textBox(surface, t));
-    }
+    for (const drawing::PrintedText& t : pieLabels(surface))
+        labels.push_back(textBox(surface, t));
     ASSERT_GT(labels.size(), 30u);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " " << j;
     }
+}
+
+TEST(DrawDayShares, LabelsGoToTheLargestWedgesFirst)
+{
+    // Six wedges of 2° from twelve o'clock, then 30° of 交通 and the rest
+    // for food: taken in turn, the six small labels would fill every place
+    // of the 30° wedge's.
+    QStringList rows;
+    for (int i = 0; i < 6; ++i)
+        rows << rowOf(u"2003/5/20"_s, u"小%1"_s.arg(i), 10);
+    rows << rowOf(u"2003/5/20"_s, u"交通"_s, 150) << rowOf(u"2003/5/20"_s, u"食品"_s, 1590);
+    const AddinSession s = sessionOf(rows);
+    drawing::PictureSurface surface = newSurface();
+    DrawDayShares(s, kSharesView, surface);
+    const QStringList labels = labelsOfCell(surface, 2);
+    EXPECT_TRUE(labels.contains(u"1,590円"_s)) << labels.join(u' ').toStdString();
+    EXPECT_TRUE(labels.contains(u"150円"_s)) << labels.join(u' ').toStdString();
+    // Where labels crowd, the small wedges are the ones without.
+    EXPECT_LT(labels.count(u"10円"_s), 6);
+}
+
+TEST(DrawDayShares, EveryLabelStandsOnOneGroundItReadsOn)
+{
+    // Twenty categories, so every palette colour has a wedge: yellow, light
+    // cyan, light green and light grey among them, and the dark ones.
+    QStringList rows;
+    for (int i = 0; i < 20; ++i)
+        rows << rowOf(u"2003/5/%1"_s.arg(i % 2 ? 19 : 20), u"分類%1"_s.arg(i), 300 + 40 * i);
+    const AddinSession s = sessionOf(rows);
+    drawing::PictureSurface surface = newSurface();
+    DrawDayShares(s, kSharesView, surface);
+    const QImage& image = surface.image();
+    const std::vector<drawing::PrintedText> labels = pieLabels(surface);
+    ASSERT_GT(labels.size(), 25u);
+    std::set<QString> grounds;
+    for (const drawing::PrintedText& t : labels) {
+        SCOPED_TRACE(t.text.toStdString());
+        // The pixels just around the text are all one colour, the label's ground.
+        const QRect box = textBox(surface, t);
+        const int width = (surface.textWidth(t.text) + kTw - 1) / kTw;
+        const QRect ring(box.left() - 1, box.top() - 1, width + 2, box.height() + 2);
+        const QString ground = colorAt(image, ring.left(), ring.top());
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            ASSERT_EQ(colorAt(image, x, ring.top()), ground) << x;
+            ASSERT_EQ(colorAt(image, x, ring.bottom()), ground) << x;
+        }
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            ASSERT_EQ(colorAt(image, ring.left(), y), ground) << y;
+            ASSERT_EQ(colorAt(image, ring.right(), y), ground) << y;
+        }
+        EXPECT_GE(drawing::ContrastRatio(t.color, QColor(ground)), 4.5) << ground.toStdString();
+        grounds.insert(ground);
+    }
+    // Light wedges and dark ones both carry labels.
+    for (const QColor wedge : {LineColor(14), LineColor(11), LineColor(1)})
+        EXPECT_TRUE(grounds.contains(nameOf(wedge))) << nameOf(wedge).toStdString();
+}
+
+TEST(DrawDayShares, WedgesThatShareAColourAreNamed)
+{
+    // 35 categories: the 30th and later take the colours of the 1st ... 6th again.
+    QStringList rows;
+    for (int i = 0; i < 35; ++i)
+        rows << rowOf(u"2003/5/20"_s, u"分類%1"_s.arg(i), i < 6 || i >= 29 ? 2000 : 100);
+    const AddinSession s = sessionOf(rows);
+    drawing::PictureSurface surface = newSurface();
+    DrawDayShares(s, {900, 675, 0}, surface);
+    int named = 0;
+    int bare = 0;
+    for (const drawing::PrintedText& t : pieLabels(surface)) {
+        if (!t.text.endsWith(u'円'))
+            continue; // the colour key's names
+        const QString name = t.text.section(u' ', 0, 0);
+        if (t.text.contains(u' ')) {
+            const int i = name.mid(2).toInt();
+            EXPECT_TRUE(i < 6 || i >= 29) << t.text.toStdString();
+            ++named;
+        } else {
+            ++bare;
+        }
+    }
+    EXPECT_GE(named, 12);
+    EXPECT_GT(bare, 0);
 }
 
 // ---- tab 2 ----------------------------------------------------------------
@@ -564,6 +658,25 @@ TEST(DrawTrends, TheLegendWrapsAndThePlotMakesRoomForIt)
     EXPECT_EQ(top.front().first, 0);
     EXPECT_EQ(colorAt(surface.image(), px(2000), px(plotTop)), nameOf(Qt::black));
     EXPECT_EQ(colorAt(surface.image(), px(2000), px(390)), kWhite);
+}
+
+TEST(DrawTrends, LinesThatShareAColourAreNamedRightOfTheLatestDay)
+{
+    // 31 categories bought one after another up to 5/20: the 31st takes the
+    // 2nd's colour again.
+    QStringList rows;
+    for (int i = 0; i < 31; ++i)
+        rows << rowOf(u"2003/5/%1"_s.arg(1 + i * 19 / 30), u"分類%1"_s.arg(i), 1000 + 10 * i);
+    const AddinSession s = sessionOf(rows);
+    drawing::PictureSurface surface = newSurface();
+    DrawCategoryTrend(s, {800, 500, 0}, std::vector<bool>(31, true), surface);
+    QStringList named;
+    for (const drawing::PrintedText& t : surface.printedTexts()) {
+        if (t.xTwips == 990 + 210 * 19 + addins::graphs::kLineNameOffset)
+            named << t.text;
+    }
+    named.sort();
+    EXPECT_EQ(named, (QStringList{u"分類1"_s, u"分類30"_s}));
 }
 
 // ---- every tab on data of a single day -------------------------------------

@@ -3,6 +3,7 @@
 
 #include "QuartanCharts.h"
 
+#include "ColorContrast.h"
 #include "PrintQt.h"
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -234,51 +236,118 @@ std::vector<LegendEntry> legendOf(const drawing::PictureSurface& s)
         if (texts[i].text != u"■")
             continue;
         const drawing::PrintedText& name = texts[i + 1];
+        // Measured in the legend's own font, which may be smaller than the picture's.
+        drawing::PictureSurface font;
+        font.setFontName(name.fontName);
+        font.setFontSize(name.size);
         out.push_back(
             {texts[i].color,
              QRect(texts[i].xTwips, texts[i].yTwips,
-                   name.xTwips + s.textWidth(name.text) - texts[i].xTwips, s.lineHeight()),
+                   name.xTwips + font.textWidth(name.text) - texts[i].xTwips, font.lineHeight()),
              name.text});
     }
     return out;
 }
 
-TEST(QuartanCharts, ManyCategoriesGetColoursThatShowAndALegendThatFits)
+CategoryTotals sharesOf(int count, std::function<double(int)> amount)
 {
     CategoryTotals t;
-    QStringList names;
-    for (int i = 0; i < 26; ++i) {
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
         t.categories.push_back(i);
-        t.catSum.push_back({0, 0, 10});
-        names << u"分類%1"_s.arg(i + 1);
+        t.catSum.push_back({0, 0, amount(i)});
+        sum += amount(i);
     }
-    t.monthSum = {0, 0, 260};
-    // The narrowest picture the window gives, and a wider one.
+    t.monthSum = {0, 0, sum};
+    return t;
+}
+
+TEST(QuartanCharts, TwentySevenCategoriesKeepTheirOwnColoursAndWholeNames)
+{
+    const QStringList names = {
+        u"食品"_s, u"日用品"_s, u"調味料"_s,   u"外食"_s, u"医療"_s, u"酒"_s,   u"文具"_s,
+        u"書籍"_s, u"飲料"_s,   u"衣料"_s,     u"電気"_s, u"交際"_s, u"娯楽"_s, u"車"_s,
+        u"通信"_s, u"ペット"_s, u"衛生用品"_s, u"交通"_s, u"住居"_s, u"教育"_s, u"趣味"_s,
+        u"美容"_s, u"保険"_s,   u"家具"_s,     u"園芸"_s, u"旅行"_s, u"菓子"_s};
+    const CategoryTotals t = sharesOf(27, [](int i) { return 10.0 + i; });
+    // The narrowest picture the window gives (its designed size), and a wider one.
     for (const int width : {5745, 12000}) {
         SCOPED_TRACE(width);
         drawing::PictureSurface s = surface(width, 4695);
         DrawCategoryShare(t, names, s);
         const std::vector<LegendEntry> entries = legendOf(s); // the last category first
-        ASSERT_EQ(entries.size(), 26u);
-        EXPECT_EQ(entries[25 - 0].color, QColor(128, 128, 128)); // the first: colour 8
-        EXPECT_EQ(entries[25 - 7].color, QColor(0, 0, 0));       // the 8th: colour 0
-        EXPECT_EQ(entries[25 - 22].color, QColor(0, 0, 128));    // the 23rd: not white
-        EXPECT_EQ(entries[25 - 23].color, QColor(0, 128, 0));    // the 24th on round the colours
+        ASSERT_EQ(entries.size(), 27u);
+        // The palette's order for the first fifteen, then colours of their own.
+        EXPECT_EQ(entries[26 - 0].color, QColor(128, 128, 128)); // the first: colour 8
+        EXPECT_EQ(entries[26 - 7].color, QColor(0, 0, 0));       // the 8th: colour 0
+        std::set<QRgb> colours;
+        for (const LegendEntry& e : entries) {
+            EXPECT_GE(drawing::ContrastRatio(e.color, Qt::white), 2.0) << e.name.toStdString();
+            colours.insert(e.color.rgb());
+        }
+        EXPECT_EQ(colours.size(), 27u);
 
         const QRect picture(0, 0, width, 4695);
         const int barsRight = 4 * width / 6 + 510;
-        int columns = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            EXPECT_TRUE(picture.contains(entries[i].box)) << i;
-            EXPECT_GT(entries[i].box.left(), barsRight) << i;
+            SCOPED_TRACE(entries[i].name.toStdString());
+            EXPECT_EQ(entries[i].name, names[26 - static_cast<int>(i)]); // whole
+            EXPECT_TRUE(picture.contains(entries[i].box));
+            EXPECT_GT(entries[i].box.left(), barsRight);
             for (std::size_t k = 0; k < i; ++k)
-                EXPECT_FALSE(entries[i].box.intersects(entries[k].box)) << i << " over " << k;
-            columns += i == 0 || entries[i].box.left() != entries[i - 1].box.left();
+                EXPECT_FALSE(entries[i].box.intersects(entries[k].box)) << " over " << k;
         }
-        EXPECT_EQ(columns, 2);
-        // Shortened only where the room is short.
-        EXPECT_EQ(entries[0].name.endsWith(u"…"), width < 12000) << entries[0].name.toStdString();
+        // Smaller than the picture's font only as far as it must, and readable.
+        for (const drawing::PrintedText& p : s.printedTexts())
+            EXPECT_GE(p.size, 8.25) << p.text.toStdString();
+        EXPECT_EQ(s.fontSize(), 9.75);
     }
+}
+
+TEST(QuartanCharts, MoreCategoriesThanTheLegendCanHoldStayInsideThePicture)
+{
+    // Forty names beside the bars of the smallest picture: two columns, cut short.
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << u"分類%1"_s.arg(i + 1);
+    const CategoryTotals t = sharesOf(40, [](int) { return 10.0; });
+    drawing::PictureSurface s = surface(5745, 4695);
+    DrawCategoryShare(t, names, s);
+    const std::vector<LegendEntry> entries = legendOf(s);
+    ASSERT_EQ(entries.size(), 40u);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_LE(entries[i].box.right(), 5745) << i;
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(entries[i].box.intersects(entries[k].box)) << i << " over " << k;
+    }
+}
+
+TEST(QuartanCharts, CategoriesThatShareAColourAreNamedInTheirBars)
+{
+    // 32 categories: the 31st and 32nd take the colours of the 9th and 10th
+    // again. Those four have the big amounts, so their segments hold a line.
+    QStringList names;
+    for (int i = 0; i < 32; ++i)
+        names << u"分%1"_s.arg(i + 1);
+    const auto big = [](int i) { return i == 8 || i == 9 || i == 30 || i == 31; };
+    const CategoryTotals t = sharesOf(32, [&](int i) { return big(i) ? 100.0 : 1.0; });
+    drawing::PictureSurface s = surface(kW, kH);
+    DrawCategoryShare(t, names, s);
+    // Each name a little into one of the bars of 2u, 3u and 4u, above the base.
+    const double u = kW / 6.0;
+    QStringList inBars;
+    for (const drawing::PrintedText& p : s.printedTexts()) {
+        for (int k = 2; k <= 4; ++k) {
+            if (p.xTwips == std::lround(k * u + 15) && p.yTwips < 5 * kH / 6) {
+                inBars << p.text;
+                // On a ground of the segment's colour, which it reads on.
+                const QColor ground = s.image().pixelColor(px(p.xTwips) - 1, px(p.yTwips));
+                EXPECT_GE(drawing::ContrastRatio(p.color, ground), 4.5) << p.text.toStdString();
+            }
+        }
+    }
+    inBars.sort();
+    EXPECT_EQ(inBars, (QStringList{u"分10"_s, u"分31"_s, u"分32"_s, u"分9"_s}));
 }
 
 TEST(QuartanCharts, ALongCategoryNameIsShortenedToFit)

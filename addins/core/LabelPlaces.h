@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace lastcart {
+namespace addins::graphs {
 
 // Each label, in turn, goes to the first of its candidate places that lies
 // within `bounds` and clear of `taken` and of the labels placed before it,
@@ -16,4 +16,4 @@ std::vector<std::optional<QRect>> PlaceLabels(const std::vector<std::vector<QRec
                                               const QRect& bounds, std::vector<QRect> taken,
                                               int gap = 0);
 
-} // namespace lastcart
+} // namespace addins::graphs

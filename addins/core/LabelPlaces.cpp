@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lastcart {
+namespace addins::graphs {
 
 std::vector<std::optional<QRect>> PlaceLabels(const std::vector<std::vector<QRect>>& candidates,
                                               const QRect& bounds, std::vector<QRect> taken,
@@ -29,4 +29,4 @@ std::vector<std::optional<QRect>> PlaceLabels(const std::vector<std::vector<QRec
     return places;
 }
 
-} // namespace lastcart
+} // namespace addins::graphs
