@@ -18,6 +18,10 @@ QColor scaled(const QColor& color, double factor)
                   static_cast<int>(color.blue() * factor));
 }
 
+// The first lightness from the colour's own towards `end` (0 black, 1 white)
+// that reaches the ratio, or the colour at `end` when none does.
+QColor lightnessTowards(const QColor& color, const QColor& background, double ratio, int end);
+
 } // namespace
 
 double RelativeLuminance(const QColor& color)
@@ -56,6 +60,33 @@ QColor TextColorOn(const QColor& ground, const QColor& preferred)
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+}
+
+namespace {
+
+QColor lightnessTowards(const QColor& color, const QColor& background, double ratio, int end)
+{
+    const QColor hsl = color.toHsl();
+    const int step = end == 0 ? -1 : 1;
+    for (int l = hsl.lightness();; l += step) {
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l).toRgb();
+        if (ContrastRatio(c, background) >= ratio || l == end * 255)
+            return c;
+    }
+}
+
+} // namespace
+
+QColor ReadableOn(const QColor& color, const QColor& background, double ratio)
+{
+    if (ContrastRatio(color, background) >= ratio)
+        return color;
+    const bool darker = RelativeLuminance(background) > RelativeLuminance(color);
+    const QColor first = lightnessTowards(color, background, ratio, darker ? 0 : 1);
+    if (ContrastRatio(first, background) >= ratio)
+        return first;
+    const QColor second = lightnessTowards(color, background, ratio, darker ? 1 : 0);
+    return ContrastRatio(second, background) > ContrastRatio(first, background) ? second : first;
 }
 
 } // namespace drawing

@@ -21,6 +21,12 @@ constexpr double TextContrast = 4.5;
 // darkening brings it no further off, so there it is left as it is.
 QColor DarkenedFor(const QColor& color, const QColor& ground, double ratio);
 
+// `color` made darker or lighter, hue and saturation kept, by as little as
+// makes it stand `ratio` from `background`: away from the background first
+// (darker on a light one, lighter on a dark one), the other way when a
+// middling background leaves room only there.
+QColor ReadableOn(const QColor& color, const QColor& background, double ratio);
+
 // The colour for a text on `ground`: `preferred` where it keeps 4.5:1,
 // otherwise black or white, whichever stands further off (one of them
 // always keeps more than 4.5:1).

@@ -1,5 +1,6 @@
 // The line colours: readable on the editor's background, whatever it is.
 
+#include "ColorContrast.h"
 #include "LineColours.h"
 #include "ReadingHighlighter.h"
 #include "ReceiptEditor.h"
@@ -50,7 +51,7 @@ TEST(ReadingHighlighter, EveryColourIsReadableOnTheBackground)
             ASSERT_FALSE(formats.isEmpty()) << int(role);
             for (const QTextLayout::FormatRange& f : formats) {
                 const QColor c = f.format.foreground().color();
-                EXPECT_GE(contrastRatio(c, background), LineColours::MinContrast)
+                EXPECT_GE(drawing::ContrastRatio(c, background), LineColours::MinContrast)
                     << "role " << int(role) << " from " << f.start << ": " << nameOf(c) << " on "
                     << nameOf(background);
             }
@@ -73,9 +74,9 @@ TEST(ReadingHighlighter, ReadableColoursKeepTheirHue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.colour) + " on " + nameOf(c.background));
-        const QColor made = readableOn(c.colour, c.background, 4.5);
-        EXPECT_GE(contrastRatio(made, c.background), 4.5) << nameOf(made);
-        if (contrastRatio(c.colour, c.background) >= 4.5) {
+        const QColor made = drawing::ReadableOn(c.colour, c.background, 4.5);
+        EXPECT_GE(drawing::ContrastRatio(made, c.background), 4.5) << nameOf(made);
+        if (drawing::ContrastRatio(c.colour, c.background) >= 4.5) {
             EXPECT_EQ(made, c.colour);
             continue;
         }
@@ -87,7 +88,7 @@ TEST(ReadingHighlighter, ReadableColoursKeepTheirHue)
         const int back = made.lightness() < c.colour.lightness() ? 1 : -1;
         const QColor closer =
             QColor::fromHsl(made.hslHue(), made.hslSaturation(), made.lightness() + back);
-        EXPECT_LT(contrastRatio(closer, c.background), 4.5) << nameOf(made);
+        EXPECT_LT(drawing::ContrastRatio(closer, c.background), 4.5) << nameOf(made);
     }
 }
 
@@ -112,7 +113,7 @@ TEST(ReadingHighlighter, FollowsTheEditorsBackground)
         return formats.size() == 1 ? formats[0].format.foreground().color() : QColor();
     };
     ASSERT_TRUE(commentColour().isValid());
-    ASSERT_GE(contrastRatio(commentColour(), Qt::white), 4.5);
+    ASSERT_GE(drawing::ContrastRatio(commentColour(), Qt::white), 4.5);
 
     const QColor dark(32, 32, 32);
     QPalette palette = editor.palette();
@@ -121,7 +122,7 @@ TEST(ReadingHighlighter, FollowsTheEditorsBackground)
     editor.setPalette(palette);
     QApplication::processEvents();
     const QColor onDark = commentColour();
-    EXPECT_GE(contrastRatio(onDark, dark), 4.5) << nameOf(onDark);
+    EXPECT_GE(drawing::ContrastRatio(onDark, dark), 4.5) << nameOf(onDark);
 
     // The strongest ink of the comment line on screen is that colour.
     const QImage shot = editor.viewport()->grab().toImage();
@@ -129,8 +130,8 @@ TEST(ReadingHighlighter, FollowsTheEditorsBackground)
     double strongest = 0;
     for (int y = line.top(); y <= line.bottom(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            strongest = std::max(strongest, contrastRatio(shot.pixelColor(x, y), dark));
-    EXPECT_NEAR(strongest, contrastRatio(onDark, dark), 0.5);
+            strongest = std::max(strongest, drawing::ContrastRatio(shot.pixelColor(x, y), dark));
+    EXPECT_NEAR(strongest, drawing::ContrastRatio(onDark, dark), 0.5);
 }
 
 } // namespace
