@@ -1,5 +1,6 @@
 #include "NameCompletion.h"
 
+#include "ItemLine.h"
 #include "ItemTable.h"
 #include "ParseText.h"
 #include "TextRules.h"
@@ -26,12 +27,6 @@ qsizetype skipSpaces(QStringView line, qsizetype from, qsizetype to)
     while (from < to && isSpace(line[from]))
         ++from;
     return from;
-}
-
-// The later of the first occurrences of two characters in `s`; -1 when neither occurs.
-qsizetype laterFirst(QStringView s, QChar a, QChar b)
-{
-    return std::max(s.indexOf(a), s.indexOf(b));
 }
 
 // A date being typed ("2026/", "２０２６／１１／") looks like an item text
@@ -80,11 +75,11 @@ CompletionContext completionContextAt(QStringView line, qsizetype caret, bool op
     }
     // The fields as the item reader splits them: the name, after the slash
     // the category, and from the yen sign on the amount.
-    const qsizetype yen = laterFirst(line, u'\\', QChar(0xFFE5));
-    const qsizetype headEnd = yen >= 0 ? yen : line.size();
+    const ItemFields fields = SplitItemFields(LineMarks::of(line));
+    const qsizetype headEnd = fields.yen >= 0 ? fields.yen : line.size();
     if (caret > headEnd)
         return {};
-    const qsizetype slash = laterFirst(line.first(headEnd), u'/', QChar(0xFF0F));
+    const qsizetype slash = fields.slash;
     if (slash >= 0 && caret > slash) {
         if (!isBlank(line.sliced(caret, headEnd - caret)) || isOnlyDigits(line.first(slash)))
             return {};

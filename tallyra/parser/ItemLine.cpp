@@ -137,6 +137,15 @@ ItemLineResult AddItemRows(ParseState& st, ItemTable& table)
     return ItemLineResult::Ok;
 }
 
+ItemFields SplitItemFields(const LineMarks& marks)
+{
+    ItemFields f;
+    f.yen = marks.yen();
+    const auto beforeYen = [&](qsizetype at) { return f.yen < 0 || at < f.yen ? at : -1; };
+    f.slash = std::max(beforeYen(marks.halfSlash), beforeYen(marks.fullSlash));
+    return f;
+}
+
 ItemLineResult ReadItemLine(ParseState& st, QStringView line, ItemTable& table,
                             const Settings& settings)
 {
@@ -172,10 +181,7 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& m
     if (marks.incomeStart && isIncome(head))
         st.lineKind = LineKind::Nyuukin;
 
-    // The later of the first "/" and the first "／" before the yen sign.
-    const qsizetype half = marks.halfSlash < y ? marks.halfSlash : -1;
-    const qsizetype full = marks.fullSlash < y ? marks.fullSlash : -1;
-    const qsizetype slash = std::max(half, full);
+    const qsizetype slash = SplitItemFields(marks).slash;
     if (slash >= 0) {
         st.itemName = text::trimSpaces(head.left(slash));
         st.category = text::trimSpaces(head.mid(slash + 1));

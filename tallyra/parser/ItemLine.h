@@ -26,6 +26,16 @@ ItemLineResult ReadItemLine(ParseState& st, QStringView line, const LineMarks& m
 // st.amountEnd to the index of that character. Nothing collected gives 0.
 double ReadAmount(ParseState& st, QStringView text, qsizetype signIndex);
 
+// Where an item line's fields part: the yen sign that counts (the later of
+// the first "\" and the first "￥"; -1 when none), and the category slash
+// (the later of the first "/" and the first "／" before that yen sign, or
+// anywhere in a line without one; -1 when none).
+struct ItemFields {
+    qsizetype yen = -1;
+    qsizetype slash = -1;
+};
+ItemFields SplitItemFields(const LineMarks& marks);
+
 // Where the quantity sign after the yen sign at `y` stands: the first "*",
 // else the first "＊", else the first "×"; -1 when there is none.
 qsizetype QuantitySignIndex(QStringView line, const LineMarks& marks, qsizetype y);
