@@ -95,6 +95,17 @@ double peakResidentBytes()
     return double(usage.ru_maxrss) * 1024;
 }
 
+// What a drawing kept: its length along the scrolled axis in pixels, the
+// pixels held for it and its axis panel, and the process's peak memory.
+void countDrawing(benchmark::State& state, int lengthTwips, const drawing::PictureSurface& graph,
+                  const drawing::PictureSurface& axis)
+{
+    state.counters["drawing_px"] = double(lengthTwips) / 15;
+    state.counters["image_bytes"] =
+        double(graph.image().sizeInBytes() + axis.image().sizeInBytes());
+    state.counters["peak_rss"] = peakResidentBytes();
+}
+
 // Opening the per-date graph on that text: the totals tables and the drawing.
 // image_bytes is what the drawing keeps in pixels; peak_rss the process's
 // peak so far (run the case alone to read it as the drawing's).
@@ -111,10 +122,7 @@ void BM_DateGraphToAMistypedYear(benchmark::State& state)
         benchmark::DoNotOptimize(
             tallyra::DrawReport(report, input, kDateGraphFrame, graph, axis, layout));
     }
-    state.counters["drawing_px"] = double(graph.widthTwips()) / 15;
-    state.counters["image_bytes"] =
-        double(graph.image().sizeInBytes() + axis.image().sizeInBytes());
-    state.counters["peak_rss"] = peakResidentBytes();
+    countDrawing(state, graph.widthTwips(), graph, axis);
 }
 BENCHMARK(BM_DateGraphToAMistypedYear)
     ->ArgName("report")
@@ -186,10 +194,7 @@ void BM_ListReportOfManyStores(benchmark::State& state)
         benchmark::DoNotOptimize(tallyra::DrawReport(report, input, frame, graph, axis, layout));
     }
     state.counters["stores"] = double(totals.StoreList.size() - 1);
-    state.counters["drawing_px"] = double(graph.heightTwips()) / 15;
-    state.counters["image_bytes"] =
-        double(graph.image().sizeInBytes() + axis.image().sizeInBytes());
-    state.counters["peak_rss"] = peakResidentBytes();
+    countDrawing(state, graph.heightTwips(), graph, axis);
 }
 BENCHMARK(BM_ListReportOfManyStores)
     ->ArgName("report")
