@@ -3,6 +3,7 @@
 #include "Cp932.h"
 #include "FileBytes.h"
 #include "LargeBuffer.h"
+#include "ReceiptDatFormat.h"
 #include "TextRules.h"
 
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 
 namespace addins {
 namespace {
-
-constexpr int FieldCount = 7;
 
 // Digits of s from `pos`, at most `maxDigits`; -1 when there is none.
 int readDigits(QStringView s, qsizetype& pos, int maxDigits)
@@ -162,6 +161,9 @@ int pooled(text::StringPool& pool, QByteArrayView bytes)
     return decoded.ok ? pool.intern(decoded.text) : -1;
 }
 
+using receiptdat::Field;
+using receiptdat::fieldOf;
+
 class RowReader {
 public:
     explicit RowReader(DataTable& table) : m_table(table) {}
@@ -171,29 +173,12 @@ public:
     {
         if (line.isEmpty())
             return true;
-        // A comma is never the second byte of a CP932 character, so the
-        // fields can be cut before decoding.
-        QByteArrayView fields[FieldCount];
-        const char* from = line.data();
-        const char* const end = line.data() + line.size();
-        for (int f = 0; f < FieldCount; ++f) {
-            // Fields are a few bytes long: a plain loop beats a library call here.
-            const char* comma = from;
-            while (comma != end && *comma != ',')
-                ++comma;
-            if (comma == end) {
-                // The appended comma closes the last field.
-                if (f != FieldCount - 1)
-                    return fail(ReadOutcome::Status::TooFewFields, lineNumber, outcome);
-                fields[f] = QByteArrayView(from, end - from);
-                break;
-            }
-            fields[f] = QByteArrayView(from, comma - from);
-            from = comma + 1;
-        }
+        receiptdat::FieldBytes fields;
+        if (!receiptdat::splitFields(line, fields))
+            return fail(ReadOutcome::Status::TooFewFields, lineNumber, outcome);
         ++outcome.rowsRead;
 
-        const int dateId = m_dateKeys.valueOf(fields[1], [&](QByteArrayView b) {
+        const int dateId = m_dateKeys.valueOf(fieldOf(fields, Field::Date), [&](QByteArrayView b) {
             const int id = pooled(m_table.dates, b);
             if (id >= static_cast<int>(m_dates.size()))
                 m_dates.push_back(dateValue(m_table.dates.text(id)));
@@ -207,13 +192,13 @@ public:
                 outcome.firstSkippedLine = lineNumber;
             return true;
         }
-        const int timeId = m_timeKeys.valueOf(fields[2], [&](QByteArrayView b) {
+        const int timeId = m_timeKeys.valueOf(fieldOf(fields, Field::Time), [&](QByteArrayView b) {
             const int id = pooled(m_table.times, b);
             if (id >= static_cast<int>(m_times.size()))
                 m_times.push_back(readTimeText(m_table.times.text(id)));
             return id;
         });
-        const int amountIndex = m_amountKeys.valueOf(fields[5], [&](QByteArrayView b) {
+        const int amountIndex = m_amountKeys.valueOf(fieldOf(fields, Field::Amount), [&](QByteArrayView b) {
             const text::DecodeResult decoded = text::decodeCp932(b);
             if (!decoded.ok)
                 return -1;
@@ -221,14 +206,14 @@ public:
             return static_cast<int>(m_amounts.size() - 1);
         });
         ReceiptRow row;
-        row.store = m_storeKeys.valueOf(fields[0],
+        row.store = m_storeKeys.valueOf(fieldOf(fields, Field::Store),
                                         [&](QByteArrayView b) { return pooled(m_table.stores, b); });
-        row.item = m_itemKeys.valueOf(fields[3],
+        row.item = m_itemKeys.valueOf(fieldOf(fields, Field::Item),
                                       [&](QByteArrayView b) { return pooled(m_table.items, b); });
         row.category = m_categoryKeys.valueOf(
-            fields[4], [&](QByteArrayView b) { return pooled(m_table.categories, b); });
+            fieldOf(fields, Field::Category), [&](QByteArrayView b) { return pooled(m_table.categories, b); });
         if (timeId < 0 || amountIndex < 0 || row.store < 0 || row.item < 0 || row.category < 0 ||
-            !validText(fields[6]))
+            !validText(fieldOf(fields, Field::TaxLabel)))
             return fail(ReadOutcome::Status::InvalidBytes, lineNumber, outcome);
 
         const int minutes = m_times[static_cast<std::size_t>(timeId)];
@@ -275,21 +260,14 @@ private:
 ReadOutcome readRows(QByteArrayView bytes, DataTable& table)
 {
     ReadOutcome outcome;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    table.rows.reserve(std::size_t(std::count(p, end, '\n')) + 1);
+    table.rows.reserve(std::size_t(receiptdat::LineReader::lineEndBound(bytes)));
     text::adviseLargeBuffer(table.rows.data(), table.rows.capacity() * sizeof(ReceiptRow));
     RowReader reader(table);
-    int lineNumber = 0;
-    while (p < end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        const char* const lineEnd = lf ? lf : end;
-        QByteArrayView line(p, lineEnd - p);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!reader.readLine(line, ++lineNumber, outcome))
+    receiptdat::LineReader lines(bytes);
+    QByteArrayView line;
+    while (lines.next(line)) {
+        if (!reader.readLine(line, lines.lineNumber(), outcome))
             return outcome;
-        p = lf ? lf + 1 : end;
     }
     return outcome;
 }

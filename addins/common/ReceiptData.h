@@ -75,10 +75,10 @@ struct ReadOutcome {
     bool ok() const { return status == Status::Ok; }
 };
 
-// Reads a receipt.dat: empty lines are skipped, each other line gets one ","
-// appended and is cut into seven fields at successive commas (store, date,
-// time, item, category, amount, tax label); what follows the seventh is
-// dropped. The table is filled only when the whole file could be read.
+// Reads a receipt.dat (the format's line and field rules are in
+// ReceiptDatFormat.h): empty lines are skipped, a line of fewer than seven
+// fields stops the read. The table is filled only when the whole file could
+// be read.
 ReadOutcome ReadReceiptFile(const QString& path, DataTable& table);
 ReadOutcome ReadReceiptBytes(QByteArrayView bytes, DataTable& table);
 

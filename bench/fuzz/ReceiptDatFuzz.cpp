@@ -1,11 +1,57 @@
 // Any bytes as receipt.dat: the add-ins' reader either reads it or says what
-// and where, and what it reads sums, filters and cuts into ranges without
-// going out of bounds. The first bytes pick filter criteria.
+// and where; what it reads, written again in the format, reads back the same;
+// and it sums, filters and cuts into ranges without going out of bounds. The
+// first bytes pick filter criteria.
 
 #include "AddinSession.h"
+#include "Cp932.h"
+#include "ReceiptDatFormat.h"
+#include "TextRules.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// Writes the rows read back in the format and reads them again: the same
+// texts and amounts in the same order. Amounts are compared by their written
+// digits, which keep 15 significant places.
+void checkRewrittenRowsReadTheSame(const addins::DataTable& table)
+{
+    QByteArray bytes;
+    for (int i = 0; i < table.rowCount(); ++i) {
+        if (!std::isfinite(table.at(i).amount))
+            return; // "inf" is no amount a file can hold
+        const text::EncodeResult store = text::encodeCp932(receiptdat::nameField(table.store(i)));
+        const text::EncodeResult date = text::encodeCp932(table.dateText(i));
+        const text::EncodeResult time = text::encodeCp932(table.timeText(i));
+        const text::EncodeResult item = text::encodeCp932(receiptdat::nameField(table.item(i)));
+        const text::EncodeResult category =
+            text::encodeCp932(receiptdat::nameField(table.category(i)));
+        if (!store.ok || !date.ok || !time.ok || !item.ok || !category.ok)
+            return; // decoded text with no way back to the same bytes
+        const receiptdat::EncodedRow row{store.bytes, date.bytes,     time.bytes, item.bytes,
+                                         category.bytes, table.at(i).amount, {}};
+        const qsizetype at = bytes.size();
+        bytes.resize(at + receiptdat::rowBytesBound(row));
+        bytes.truncate(receiptdat::putRow(bytes.data() + at, row) - bytes.constData());
+    }
+    addins::DataTable again;
+    if (!addins::ReadReceiptBytes(bytes, again).ok())
+        std::abort();
+    if (again.rowCount() != table.rowCount())
+        std::abort();
+    for (int i = 0; i < table.rowCount(); ++i) {
+        if (again.store(i) != receiptdat::nameField(table.store(i)) ||
+            again.item(i) != receiptdat::nameField(table.item(i)) ||
+            again.dateText(i) != table.dateText(i) || again.timeText(i) != table.timeText(i) ||
+            text::plainDigits(again.at(i).amount) != text::plainDigits(table.at(i).amount))
+            std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -33,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (table.at(i - 1).julianDay > table.at(i).julianDay)
             std::abort();
     }
+
+    checkRewrittenRowsReadTheSame(table);
 
     addins::AddinSession session(std::move(table));
     addins::FilterRecord filter;

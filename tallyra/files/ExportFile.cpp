@@ -3,28 +3,12 @@
 #include "AtomicFileWriter.h"
 #include "LineReadings.h"
 #include "ParseText.h"
-#include "TextRules.h"
+#include "ReceiptDatFormat.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace tallyra {
-namespace {
-
-// The add-ins split every line on every comma; a comma in a name would
-// shift the fields after it.
-QString field(const QString& s)
-{
-    if (!s.contains(u','))
-        return s;
-    QString out = s;
-    out.replace(u',', u'，');
-    return out;
-}
-
-} // namespace
 
 TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
 {
@@ -52,34 +36,17 @@ struct EncodedPool {
     std::vector<text::EncodeResult> texts;
     bool allOk = true;
 
-    EncodedPool(const StringPool& pool, bool safeCommas)
+    EncodedPool(const StringPool& pool, bool names)
     {
         texts.reserve(std::size_t(pool.size()));
         for (int id = 0; id < pool.size(); ++id) {
-            texts.push_back(text::encodeCp932(safeCommas ? field(pool.text(id)) : pool.text(id)));
+            texts.push_back(
+                text::encodeCp932(names ? receiptdat::nameField(pool.text(id)) : pool.text(id)));
             allOk = allOk && texts.back().ok;
         }
     }
     const text::EncodeResult& operator[](int id) const { return texts[std::size_t(id)]; }
 };
-
-// Writes the amount's plain decimal text at `out` and returns the end; at
-// most MaxAmountBytes bytes.
-constexpr qsizetype MaxAmountBytes = 40;
-char* putAmount(char* out, double amount)
-{
-    if (amount == std::trunc(amount) && std::fabs(amount) < 1e15)
-        return std::to_chars(out, out + MaxAmountBytes, qint64(amount)).ptr;
-    const QByteArray digits = text::plainDigits(amount).toLatin1();
-    std::memcpy(out, digits.constData(), std::size_t(digits.size()));
-    return out + digits.size();
-}
-
-char* put(char* out, const QByteArray& bytes)
-{
-    std::memcpy(out, bytes.constData(), std::size_t(bytes.size()));
-    return out + bytes.size();
-}
 
 } // namespace
 
@@ -92,9 +59,16 @@ struct ExportEncoder::Pools {
         : stores(table.stores, true), dates(table.dates, false), times(table.times, false),
           items(table.items, true),
           categories(table.categories, true), labels{text::encodeCp932(QString()),
-                                                     text::encodeCp932(field(settings.taxcancel1)),
-                                                     text::encodeCp932(field(settings.taxcancel2))}
+                                                     text::encodeCp932(receiptdat::nameField(settings.taxcancel1)),
+                                                     text::encodeCp932(receiptdat::nameField(settings.taxcancel2))}
     {
+    }
+    receiptdat::EncodedRow row(const ItemRow& r) const
+    {
+        return {stores[r.store].bytes,     dates[r.date].bytes,
+                times[r.time].bytes,       items[r.item].bytes,
+                categories[r.category].bytes, r.amount,
+                labels[int(r.taxMark)].bytes};
     }
     bool allOk() const
     {
@@ -142,39 +116,16 @@ bool ExportEncoder::next(QByteArray& piece)
     constexpr qsizetype PieceBytes = 1 << 20;
     const Pools& pools = *m_pools;
     const int rowCount = m_table.rowCount();
-    qsizetype bound = 2;
+    qsizetype bound = receiptdat::FileEndBytes;
     int end = m_nextRow;
-    for (; end < rowCount && bound < PieceBytes; ++end) {
-        const ItemRow& r = m_table.at(end);
-        bound += pools.stores[r.store].bytes.size() + pools.dates[r.date].bytes.size() +
-                 pools.times[r.time].bytes.size() + pools.items[r.item].bytes.size() +
-                 pools.categories[r.category].bytes.size() +
-                 pools.labels[int(r.taxMark)].bytes.size() + MaxAmountBytes + 8;
-    }
+    for (; end < rowCount && bound < PieceBytes; ++end)
+        bound += receiptdat::rowBytesBound(pools.row(m_table.at(end)));
     piece.resize(bound);
     char* p = piece.data();
-    for (; m_nextRow < end; ++m_nextRow) {
-        const ItemRow& r = m_table.at(m_nextRow);
-        p = put(p, pools.stores[r.store].bytes);
-        *p++ = ',';
-        p = put(p, pools.dates[r.date].bytes);
-        *p++ = ',';
-        p = put(p, pools.times[r.time].bytes);
-        *p++ = ',';
-        p = put(p, pools.items[r.item].bytes);
-        *p++ = ',';
-        p = put(p, pools.categories[r.category].bytes);
-        *p++ = ',';
-        p = putAmount(p, r.amount);
-        *p++ = ',';
-        p = put(p, pools.labels[int(r.taxMark)].bytes);
-        *p++ = '\r';
-        *p++ = '\n';
-    }
+    for (; m_nextRow < end; ++m_nextRow)
+        p = receiptdat::putRow(p, pools.row(m_table.at(m_nextRow)));
     if (m_nextRow == rowCount) {
-        // The file ends with an empty line.
-        *p++ = '\r';
-        *p++ = '\n';
+        p = receiptdat::putFileEnd(p);
         m_finished = true;
     }
     piece.truncate(p - piece.data());
