@@ -3,6 +3,7 @@
 #include "CorpusGenerator.h"
 #include "ExportFile.h"
 #include "ParseText.h"
+#include "TaxPass.h"
 
 namespace bench {
 

@@ -7,6 +7,7 @@
 #include "ParseText.h"
 #include "ScrolledDrawing.h"
 #include "TimeAxisGraph.h"
+#include "TaxPass.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include "ParseText.h"
 #include "StoreBreakdown.h"
 #include "SumTotals.h"
+#include "TaxPass.h"
 
 #include <cstdint>
 #include <cstring>

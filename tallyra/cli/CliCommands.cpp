@@ -13,6 +13,7 @@
 #include "TextRules.h"
 #include "SumTotals.h"
 #include "TextProblems.h"
+#include "TaxPass.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -211,7 +212,7 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
             std::fwrite(piece.constData(), 1, std::size_t(piece.size()), stdout);
         return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
     }
-    const text::TextWriteResult r = writeExport(path, table, settings);
+    const text::TextWriteResult r = writeDatFormatFile(path, table, settings);
     if (!r.ok())
         return fail(QStringLiteral("保存に失敗しました\n") + path + u'\n' + r.detailLine());
     return Ok;

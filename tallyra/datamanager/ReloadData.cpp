@@ -1,5 +1,8 @@
 #include "ReloadData.h"
 
+#include "ExportFile.h"
+#include "TaxPass.h"
+
 #include <QDir>
 
 namespace tallyra {

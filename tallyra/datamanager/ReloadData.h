@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TallyraState.h"
+#include "TextFile.h"
 
 #include <QString>
 

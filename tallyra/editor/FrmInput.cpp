@@ -8,6 +8,7 @@
 #include "ParseText.h"
 #include "DataManagerLink.h"
 #include "EditorDialogs.h"
+#include "ExportFile.h"
 #include "FrameColour.h"
 #include "HelpWindows.h"
 #include "ImageButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportFile.h"
+#include "TaxPass.h"
 #include "ParseText.h"
 #include "Settings.h"
 #include "StartUp.h"

@@ -4,29 +4,12 @@
 #include "LineReadings.h"
 #include "ParseText.h"
 #include "ReceiptDatFormat.h"
+#include "TaxPass.h"
 
 #include <cmath>
 #include <memory>
 
 namespace tallyra {
-
-TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
-{
-    TaxTotals t;
-    for (int i = 0; i < table.rowCount(); ++i) {
-        const double amount = table.amount(i);
-        const TaxMark mark = table.taxMark(i);
-        const double addition =
-            mark == TaxMark::None ? std::trunc(amount * (settings.tax / 100)) : 0;
-        t.beforeTax += amount;
-        t.net += mark == TaxMark::Label1 ? std::trunc(amount / 1.05) : amount;
-        table.setAmount(i, amount + addition);
-        t.afterTax += amount + addition;
-        if (mark != TaxMark::None)
-            ++t.marked;
-    }
-    return t;
-}
 
 namespace {
 
@@ -148,8 +131,8 @@ text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings)
     return result;
 }
 
-text::TextWriteResult writeExport(const QString& path, const ItemTable& table,
-                                  const Settings& settings)
+text::TextWriteResult writeDatFormatFile(const QString& path, const ItemTable& table,
+                                         const Settings& settings)
 {
     ExportEncoder encoder(table, settings);
     text::TextWriteResult result;
@@ -178,7 +161,7 @@ text::TextWriteResult WriteExportFile(const QString& path, const ItemTable& tabl
         nothing.status = text::TextWriteResult::Status::Ok;
         return nothing;
     }
-    return writeExport(path, table, settings);
+    return writeDatFormatFile(path, table, settings);
 }
 
 namespace {
@@ -241,7 +224,7 @@ CsvExportResult ExportCsv(const QString& editorText, const Settings& settings, c
         result.status = CsvExportResult::Status::NoData;
         return result;
     }
-    result.write = writeExport(path, results.itemTable, settings);
+    result.write = writeDatFormatFile(path, results.itemTable, settings);
     if (!result.write.ok())
         result.status = CsvExportResult::Status::WriteFailed;
     return result;

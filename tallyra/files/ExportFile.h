@@ -10,20 +10,6 @@
 
 namespace tallyra {
 
-// Totals of the last tax pass, read by the reports.
-struct TaxTotals {
-    double afterTax = 0;  // all amounts with the tax added
-    double beforeTax = 0; // all amounts as typed (after discounts)
-    // Amounts without tax: rows marked with tax label 1 carry a 5 % tax in
-    // their price, which is taken out (and truncated); others as typed.
-    double net = 0;
-    int marked = 0; // rows with either tax label
-};
-
-// Adds the tax to every row that carries no tax label: the integer part of
-// amount x tax percent / 100.
-TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
-
 // Which text of a row the code page could not hold.
 enum class ExportField : std::uint8_t { None, Store, Item, Category, TaxLabel1, TaxLabel2 };
 
@@ -60,9 +46,10 @@ private:
 // The whole export file's bytes, for standard output and tests.
 text::EncodeResult exportBytes(const ItemTable& table, const Settings& settings);
 
-// Writes the export format to `path` atomically.
-text::TextWriteResult writeExport(const QString& path, const ItemTable& table,
-                                  const Settings& settings);
+// Writes the rows in the receipt.dat format to `path` atomically: the CSV
+// export and the command line's export.
+text::TextWriteResult writeDatFormatFile(const QString& path, const ItemTable& table,
+                                         const Settings& settings);
 
 // Writes receipt.dat atomically. Writes nothing, and succeeds, when the table
 // has no rows: the previous file stays for the add-ins.

@@ -4,6 +4,7 @@
 #include "ReceiptLines.h"
 
 #include "TaxSettings.h"
+#include "TaxPass.h"
 
 #include <gtest/gtest.h>
 

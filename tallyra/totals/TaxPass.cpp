@@ -1,0 +1,25 @@
+#include "TaxPass.h"
+
+#include <cmath>
+
+namespace tallyra {
+
+TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
+{
+    TaxTotals t;
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const double amount = table.amount(i);
+        const TaxMark mark = table.taxMark(i);
+        const double addition =
+            mark == TaxMark::None ? std::trunc(amount * (settings.tax / 100)) : 0;
+        t.beforeTax += amount;
+        t.net += mark == TaxMark::Label1 ? std::trunc(amount / 1.05) : amount;
+        table.setAmount(i, amount + addition);
+        t.afterTax += amount + addition;
+        if (mark != TaxMark::None)
+            ++t.marked;
+    }
+    return t;
+}
+
+} // namespace tallyra
