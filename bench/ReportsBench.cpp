@@ -3,7 +3,6 @@
 
 #include "CorpusGenerator.h"
 #include "DrawReport.h"
-#include "ExportFile.h"
 #include "ParseText.h"
 #include "ScrolledDrawing.h"
 #include "TimeAxisGraph.h"

@@ -170,7 +170,7 @@ SlotGeometry DrawFrame(const FrameShape& shape, const GraphView& view,
         surface.printLine({name});
 
     // A value that is no number would leave the scale unset.
-    tallyra::ChooseAmountScale(frame.scale, std::isnan(shape.largest) ? 0.0 : shape.largest);
+    drawing::ChooseAmountScale(frame.scale, std::isnan(shape.largest) ? 0.0 : shape.largest);
     g.scaleMax = frame.scale.ScaleMax;
 
     surface.line(kLeftMargin, g.y0, T, g.y0);

@@ -51,7 +51,7 @@ struct GraphFrame {
     QPoint dspOffset;   // where GraphDsp stands in GraphBase, pixels
     int slotWidth = 0;  // SlotWidth; 0 for graphs without range selection
     std::vector<BarHit> hits; // BarHitTable
-    tallyra::GraphScale scale;
+    drawing::GraphScale scale;
 };
 
 // Each clears `surface` and draws the whole graph as far as it can be seen:

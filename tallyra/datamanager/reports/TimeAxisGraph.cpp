@@ -286,11 +286,11 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
             bars.push_back({h, hourValues[static_cast<std::size_t>(h)]});
     }
 
-    GraphScale scale;
+    drawing::GraphScale scale;
     if (kind.amounts)
-        ChooseAmountScale(scale, top);
+        drawing::ChooseAmountScale(scale, top);
     else
-        ChooseCountScale(scale, top);
+        drawing::ChooseCountScale(scale, top);
     for (int l = 1; l <= scale.GridCount; ++l) {
         const int y = twips(baseline - double(l) * plotHeightOf(frameHeight) / scale.GridCount);
         axis.dot(0, y - 360, Qt::white);

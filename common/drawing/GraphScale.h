@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace tallyra {
+namespace drawing {
 
 // The vertical scale of a bar graph: its top value and the grid lines with
 // their labels, bottom to top. Labels past GridCount are empty.
@@ -20,4 +20,4 @@ void ChooseAmountScale(GraphScale& scale, double v);
 // The same for counts; past 400 the rows 6 ... 100 come again times 100, 1000, ...
 void ChooseCountScale(GraphScale& scale, double v);
 
-} // namespace tallyra
+} // namespace drawing

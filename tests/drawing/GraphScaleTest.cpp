@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-using namespace tallyra;
+using namespace drawing;
 
 namespace {
 
@@ -104,17 +104,15 @@ TEST(GraphScale, CountScaleBands)
 // value always fits under the top.
 TEST(GraphScale, AmountScaleContinuesPastTwoMillion)
 {
-    checkBands(ChooseAmountScale,
-               {scale(2000000, u"50万,100万,150万,200万"), scale(3000000, u"100万,200万,300万"),
-                scale(4000000, u"100万,200万,300万,400万"), scale(6000000, u"200万,400万,600万"),
-                scale(8000000, u"200万,400万,600万,800万"),
-                scale(10000000, u"250万,500万,750万,1000万"),
-                scale(12000000, u"300万,600万,900万,1200万"),
-                scale(15000000, u"500万,1000万,1500万"),
-                scale(20000000, u"500万,1000万,1500万,2000万"),
-                scale(30000000, u"1000万,2000万,3000万"),
-                scale(40000000, u"1000万,2000万,3000万,4000万")},
-               1500000);
+    checkBands(
+        ChooseAmountScale,
+        {scale(2000000, u"50万,100万,150万,200万"), scale(3000000, u"100万,200万,300万"),
+         scale(4000000, u"100万,200万,300万,400万"), scale(6000000, u"200万,400万,600万"),
+         scale(8000000, u"200万,400万,600万,800万"), scale(10000000, u"250万,500万,750万,1000万"),
+         scale(12000000, u"300万,600万,900万,1200万"), scale(15000000, u"500万,1000万,1500万"),
+         scale(20000000, u"500万,1000万,1500万,2000万"), scale(30000000, u"1000万,2000万,3000万"),
+         scale(40000000, u"1000万,2000万,3000万,4000万")},
+        1500000);
 }
 
 TEST(GraphScale, CountScaleContinuesPastFourHundred)

@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-namespace tallyra {
+namespace drawing {
 namespace {
 
 // A scale is chosen for every v up to `limit`. The top is not always the
@@ -101,14 +101,13 @@ void setContinuedRow(GraphScale& scale, const ScaleRow& row, double factor, bool
     scale.ScaleMax = row.scaleMax * factor;
     scale.GridCount = row.gridCount;
     for (int i = 0; i < 4; ++i) {
-        scale.GridLabels[i] =
-            i < row.gridCount ? continuedLabel(scale.ScaleMax * (i + 1) / row.gridCount, inMan)
-                              : QString();
+        scale.GridLabels[i] = i < row.gridCount
+                                  ? continuedLabel(scale.ScaleMax * (i + 1) / row.gridCount, inMan)
+                                  : QString();
     }
 }
 
-void choose(GraphScale& scale, double v, std::span<const ScaleRow> rows,
-            const Continuation& more)
+void choose(GraphScale& scale, double v, std::span<const ScaleRow> rows, const Continuation& more)
 {
     if (std::isnan(v))
         return;
@@ -142,4 +141,4 @@ void ChooseCountScale(GraphScale& scale, double v)
     choose(scale, v, CountScales, CountContinuation);
 }
 
-} // namespace tallyra
+} // namespace drawing
