@@ -121,14 +121,23 @@ bool AtomicFileWriter::writePieces(const QString& path,
     if (!temporary.create(targetInfo.absolutePath(), targetInfo.fileName()))
         return fail(QStringLiteral("書き込めません"), errno);
 
-    if (replacing) {
+    // Set before any byte is written, so that no one the final bits keep
+    // out can read the content meanwhile.
+    if (m_access || replacing) {
+        const uid_t owner = m_access ? uid_t(m_access->owner) : old.st_uid;
+        const gid_t group = m_access ? gid_t(m_access->group) : old.st_gid;
+        const mode_t mode = m_access ? mode_t(m_access->mode) : old.st_mode;
         // The owner first: changing it can clear the set-id bits that the
         // mode then puts back. Only root may give a file away; anyone else
-        // keeps their own ownership.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(temporary.fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
-            return fail(QStringLiteral("書き込めません"), errno);
-        if (::fchmod(temporary.fd, old.st_mode & 07777) != 0)
+        // keeps their own ownership, but may still hand it to a group of theirs.
+        if ((owner != ::geteuid() || group != ::getegid()) &&
+            ::fchown(temporary.fd, owner, group) != 0) {
+            if (errno != EPERM)
+                return fail(QStringLiteral("書き込めません"), errno);
+            if (::fchown(temporary.fd, uid_t(-1), group) != 0 && errno != EPERM)
+                return fail(QStringLiteral("書き込めません"), errno);
+        }
+        if (::fchmod(temporary.fd, mode & 07777) != 0)
             return fail(QStringLiteral("書き込めません"), errno);
     }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace text {
 
@@ -27,6 +28,16 @@ public:
     bool writePieces(const QString& path, const std::function<bool(QByteArray&)>& next);
     QString errorString() const { return m_error; }
 
+    // The permission bits and owner the written file gets, instead of those
+    // of the file it replaces (or a new file's defaults). The owner is set
+    // where the process may; otherwise the file stays the writer's own.
+    struct Access {
+        unsigned mode = 0600;
+        unsigned owner = 0;
+        unsigned group = 0;
+    };
+    void setAccess(const Access& access) { m_access = access; }
+
 protected:
     // The system calls that can fail in ways a test cannot easily cause; tests
     // override them. Each returns as the system call does: writeChunk a count
@@ -40,6 +51,7 @@ private:
     bool fail(const QString& step, int errorNumber);
 
     QString m_error;
+    std::optional<Access> m_access;
 };
 
 } // namespace text

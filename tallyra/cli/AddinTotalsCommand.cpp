@@ -244,9 +244,7 @@ int addinTotals(QStringList args)
 
     JsonStream json(stdout);
     writeTotals(json, session, read);
-    if (!json.finish())
-        return complain(QStringLiteral("標準出力に書けませんでした。"), Exit::FileError);
-    return Exit::Ok;
+    return json.finish(Exit::Ok);
 }
 
 } // namespace tallyra::cli

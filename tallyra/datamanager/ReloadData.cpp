@@ -1,6 +1,6 @@
 #include "ReloadData.h"
 
-#include <QDir>
+#include "SuiteFiles.h"
 
 namespace tallyra {
 
@@ -18,7 +18,7 @@ QString ReloadOutcome::writeFailureMessage() const
 
 QString exportFilePath(const TallyraState& state)
 {
-    return QDir(state.programFolder).filePath(QStringLiteral("receipt.dat"));
+    return files::exportFile(state.dataFolder);
 }
 
 ReloadOutcome ReloadData(TallyraState& state, const QString& editorText)

@@ -24,6 +24,7 @@
 #include "SettingsFile.h"
 #include "StatusCounts.h"
 #include "TallyraState.h"
+#include "SuiteFiles.h"
 #include "TextBackup.h"
 #include "TextFileNames.h"
 #include "TextSearch.h"
@@ -448,8 +449,7 @@ void FrmInput::applySettings()
 
 void FrmInput::load(const QStringList& arguments)
 {
-    const SettingsReadResult read =
-        ReadSettings(QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")));
+    const SettingsReadResult read = ReadSettings(files::settingsFile(m_state.dataFolder));
     m_state.settingsFileFound = read.found;
     m_state.settings = read.settings;
     if (read.found)
@@ -556,7 +556,7 @@ bool FrmInput::SaveTextFile()
     const QString& path = m_state.currentFile;
     // The backup keeps the file as it was before this save; a failure names
     // the file that failed, which may be the backup in the program folder.
-    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    const BackupResult backup = backUpTextFile(m_state.dataFolder, path);
     if (!backup.ok) {
         tell(QStringLiteral("保存に失敗しました\r\n") + backup.failedFile + QStringLiteral("\r\n") +
              backup.reason);
@@ -580,10 +580,13 @@ bool FrmInput::SaveTextFileAs()
     if (chosen.isEmpty())
         return false;
     const QString path = saveAsPath(chosen);
+    // Neither the text nor the export may take the place of Tallyra's own
+    // files: the settings, the add-ins' data or a backup copy.
+    const QString ownFile = files::suiteFileProblem(path, m_state.dataFolder);
     if (isCsvPath(path)) {
         // The export must not land on the text being edited.
         const QString edited = m_state.currentFile == NewFile ? QString() : m_state.currentFile;
-        const QString problem = text::outputPathProblem(path, edited);
+        const QString problem = ownFile.isEmpty() ? text::outputPathProblem(path, edited) : ownFile;
         if (!problem.isEmpty()) {
             tell(QStringLiteral("保存に失敗しました\r\n") + problem);
             return false;
@@ -603,7 +606,7 @@ bool FrmInput::SaveTextFileAs()
     }
     // Saving over the text being edited is what Save As may do; a folder,
     // device or FIFO is never replaced by the text.
-    const QString problem = text::outputPathProblem(path);
+    const QString problem = ownFile.isEmpty() ? text::outputPathProblem(path) : ownFile;
     if (!problem.isEmpty()) {
         tell(QStringLiteral("ファイルエラー\r\n") + problem);
         return false;
@@ -618,7 +621,7 @@ bool FrmInput::SaveTextFileAs()
     m_modified = false;
     setCaptionToFilePart();
     refreshProblems();
-    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    const BackupResult backup = backUpTextFile(m_state.dataFolder, path);
     if (!backup.ok)
         tell(QStringLiteral("ファイルエラー\r\n") + backup.failedFile + QStringLiteral("\r\n") +
              backup.reason);
@@ -643,10 +646,11 @@ void FrmInput::closeEvent(QCloseEvent* event)
     if (m_dataManager)
         m_dataManager->close();
     collectSettings();
-    const text::TextWriteResult r = WriteSettings(
-        QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")), m_state.settings);
+    const QString settingsFile = files::settingsFile(m_state.dataFolder);
+    const text::TextWriteResult r = WriteSettings(settingsFile, m_state.settings);
     if (!r.ok())
-        tell(QStringLiteral("設定を保存できませんでした。\r\nreceipt.ini\r\n") + r.detailLine());
+        tell(QStringLiteral("設定を保存できませんでした。\r\n") + settingsFile +
+             QStringLiteral("\r\n") + r.detailLine());
     event->accept();
     Q_EMIT closed();
 }

@@ -51,7 +51,11 @@ QByteArray cp932(const char* utf8)
 
 class FrmInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { state.programFolder = programFolder.path(); }
+    void SetUp() override
+    {
+        state.programFolder = programFolder.path();
+        state.dataFolder = programFolder.path();
+    }
     FrmInput& window()
     {
         if (!m_window)
@@ -499,6 +503,56 @@ TEST_F(FrmInputTest, SaveAsRefusesTheEditedTextForCsvAndWhatIsNoRegularFile)
     EXPECT_EQ(readBytes(text), cp932("new\r\n"));
 }
 
+// Tallyra's own files in the folder in use are never replaced by a text or
+// an export, whether they exist yet or the path reaches them through a link.
+TEST_F(FrmInputTest, SaveAsRefusesTheSettingsTheDataFileAndTheBackups)
+{
+    const QString file = path("家計.txt");
+    const QByteArray text = cp932("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100\r\n");
+    writeBytes(file, text);
+    window().load({file});
+    window().editor()->setEditorText(QStringLiteral("店\r\n2000/1/2\r\n10:10\r\nりんご \\100"));
+    const QDir folder(programFolder.path());
+    writeBytes(iniPath(), cp932("tax= 5\r\n"));
+    writeBytes(folder.filePath(QStringLiteral("家計.bak")), cp932("backup\r\n"));
+    writeBytes(folder.filePath(QStringLiteral("receipt.dat")), QByteArray("old data\r\n"));
+    ASSERT_TRUE(QFile::link(folder.path(), path("linked")));
+    // The CSV export through a link to the add-ins' data.
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("receipt.dat")), path("data.csv")));
+    const struct {
+        QString chosen;
+        const char* why;
+    } cases[] = {
+        {iniPath(), "設定ファイル"},
+        {path("linked/receipt.ini"), "設定ファイル"},
+        {folder.filePath(QStringLiteral("receipt.dat")), "データファイル"},
+        {path("data.csv"), "データファイル"},
+        {folder.filePath(QStringLiteral("家計.bak")), "バックアップ"},
+        {folder.filePath(QStringLiteral("other.BAK")), "バックアップ"},
+        {folder.filePath(QStringLiteral("家計.bak.csv")), nullptr}, // an export of its own name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        dialogs.fileToSave = c.chosen;
+        dialogs.messages.clear();
+        if (!c.why) {
+            EXPECT_TRUE(window().SaveTextFileAs()) << dialogs.messages.value(0).toStdString();
+            continue;
+        }
+        EXPECT_FALSE(window().SaveTextFileAs());
+        const QString said = dialogs.messages.value(0);
+        EXPECT_TRUE(said.contains(c.chosen) && said.contains(QString::fromUtf8(c.why)))
+            << said.toStdString();
+        EXPECT_EQ(state.currentFile, file);
+    }
+    EXPECT_EQ(readBytes(iniPath()), cp932("tax= 5\r\n"));
+    EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("家計.bak"))), cp932("backup\r\n"));
+    EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("receipt.dat"))),
+              QByteArray("old data\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("other.BAK"))));
+    EXPECT_EQ(readBytes(file), text);
+}
+
 // A backup that cannot be written in the program folder is reported under
 // its own name, not the text's; the text is then not written either.
 TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
@@ -506,11 +560,11 @@ TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
     const QString file = path("家計.txt");
     writeBytes(file, cp932("old\r\n"));
     window().load({file});
-    state.programFolder = programFolder.filePath(QStringLiteral("gone"));
+    state.dataFolder = programFolder.filePath(QStringLiteral("gone"));
     window().editor()->setEditorText(QStringLiteral("new text, long enough"));
     dialogs.messages.clear();
     EXPECT_FALSE(window().SaveTextFile());
-    const QString backup = state.programFolder + QStringLiteral("/家計.bak");
+    const QString backup = state.dataFolder + QStringLiteral("/家計.bak");
     const QString said = dialogs.messages.value(0);
     EXPECT_TRUE(said.startsWith(QStringLiteral("保存に失敗しました\r\n") + backup +
                                 QStringLiteral("\r\n")))
