@@ -469,8 +469,9 @@ void FrmInput::load(const QStringList& arguments)
     const QString file = startUpFile(arguments, s.usefile);
     if (file == NewFile)
         return;
-    if (!readIntoEditor(file)) {
-        tell(QStringLiteral("ファイル読み込みエラーです。\r\n") + file);
+    if (const text::TextReadResult r = readIntoEditor(file); !r.ok()) {
+        tell(QStringLiteral("ファイル読み込みエラーです。\r\n") + file + QStringLiteral("\r\n") +
+             r.detailLine());
         return;
     }
     m_state.currentFile = file;
@@ -478,14 +479,15 @@ void FrmInput::load(const QStringList& arguments)
     rememberUsedFile(file);
 }
 
-bool FrmInput::readIntoEditor(const QString& path)
+text::TextReadResult FrmInput::readIntoEditor(const QString& path)
 {
-    const text::TextReadResult r = readReceiptText(path);
+    text::TextReadResult r = readReceiptText(path);
     if (!r.ok())
-        return false;
+        return r;
     m_editor->setEditorText(r.text);
+    r.text.clear();
     m_modified = false;
-    return true;
+    return r;
 }
 
 bool FrmInput::askToSave()
@@ -515,8 +517,9 @@ bool FrmInput::OpenTextFile()
         if (path.isEmpty())
             return false;
     }
-    if (!readIntoEditor(path)) {
-        tell(QStringLiteral("ファイルが読み込めません。"));
+    if (const text::TextReadResult r = readIntoEditor(path); !r.ok()) {
+        tell(QStringLiteral("ファイルが読み込めません。\r\n") + path + QStringLiteral("\r\n") +
+             r.detailLine());
         return false;
     }
     m_state.currentFile = path;

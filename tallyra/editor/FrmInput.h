@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorLayout.h"
+#include "TextFile.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -83,7 +84,8 @@ private:
     void collectSettings();
     void buildKeywordList();
 
-    bool readIntoEditor(const QString& path);
+    // Reads the text into the editor; the result says why it could not.
+    text::TextReadResult readIntoEditor(const QString& path);
     bool writeEditorText(const QString& path);
     // The save question; false when the user cancelled.
     bool askToSave();

@@ -106,8 +106,12 @@ TEST(Reload, AFailedWriteSaysWhichFile)
     TallyraState state;
     state.dataFolder = dir.filePath("gone"); // no such folder
     const ReloadOutcome outcome = ReloadData(state, sixRows());
-    EXPECT_TRUE(outcome.writeFailureMessage().startsWith(
-        QStringLiteral("receipt.datファイルの作成に失敗しました。")));
+    // The whole path: the folder is what the user has to mend.
+    const QStringList said = outcome.writeFailureMessage().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(said.size(), 3) << outcome.writeFailureMessage().toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("receipt.datファイルの作成に失敗しました。"));
+    EXPECT_EQ(said[1], dir.filePath("gone/receipt.dat"));
+    EXPECT_FALSE(said[2].isEmpty());
 }
 
 } // namespace

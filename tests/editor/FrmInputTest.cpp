@@ -95,8 +95,12 @@ TEST_F(FrmInputTest, MissingLastUsedFileIsReportedAndTheTextStaysNew)
     writeBytes(iniPath(), cp932("usefile=/nonexistent/家計.txt\r\n"));
     window().load({});
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0],
-              QStringLiteral("ファイル読み込みエラーです。\r\n/nonexistent/家計.txt"));
+    // The file and why it could not be read, as the command line says it.
+    const QStringList said = dialogs.messages[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(said.size(), 3) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("ファイル読み込みエラーです。"));
+    EXPECT_EQ(said[1], QStringLiteral("/nonexistent/家計.txt"));
+    EXPECT_FALSE(said[2].isEmpty());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - newfile"));
     EXPECT_EQ(state.currentFile, NewFile);
 }
@@ -411,7 +415,9 @@ TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)
     EXPECT_EQ(dialogs.messages.first(),
               QStringLiteral("ファイル ") + file +
                   QStringLiteral(" の内容は変更されています。\r\n保存しますか。"));
-    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ファイルが読み込めません。"));
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("ファイルが読み込めません。\r\n") + broken +
+                  QStringLiteral("\r\n2行目に読み取れない文字があります。"));
     EXPECT_EQ(window().editor()->editorText(), QStringLiteral("書きかけ"));
     EXPECT_EQ(state.currentFile, file);
 
@@ -429,6 +435,33 @@ TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)
     EXPECT_EQ(window().editor()->editorText(), QStringLiteral("別のテキスト"));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - other.txt"));
     EXPECT_FALSE(window().isModified());
+}
+
+// A FIFO or a folder is no text: the message says so, whether it is the
+// text Tallyra starts on or one opened later.
+TEST_F(FrmInputTest, ATextThatIsNoRegularFileIsRefusedSayingWhy)
+{
+    tallyra::test::makeFifo(path("pipe.txt"));
+    ASSERT_TRUE(QDir(texts.path()).mkdir(QStringLiteral("folder.txt")));
+    for (const QString& file : {path("pipe.txt"), path("folder.txt")}) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs.messages.clear();
+        FrmInput starting(state, dialogs);
+        starting.load({file});
+        const QString why = file == path("pipe.txt") ? QStringLiteral("名前付きパイプ")
+                                                     : QStringLiteral("フォルダー");
+        const QString said = dialogs.messages.value(0);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("ファイル読み込みエラーです。\r\n") + file +
+                                    QStringLiteral("\r\n")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(why)) << said.toStdString();
+
+        dialogs.messages.clear();
+        dialogs.fileToOpen = file;
+        EXPECT_FALSE(window().OpenTextFile());
+        EXPECT_TRUE(dialogs.messages.value(0).contains(why))
+            << dialogs.messages.value(0).toStdString();
+    }
 }
 
 TEST_F(FrmInputTest, MinimisedWindowFontAndKeywordsComeBackFromTheSettingsFile)
