@@ -481,9 +481,13 @@ void FrmInput::load(const QStringList& arguments)
 
 text::TextReadResult FrmInput::readIntoEditor(const QString& path)
 {
+    const files::FileStamp stamp = files::FileStamp::of(path);
     text::TextReadResult r = readReceiptText(path);
     if (!r.ok())
         return r;
+    // Taken before reading: a save by someone else while it is read is then
+    // seen as a change, never missed.
+    m_diskStamp = stamp;
     m_editor->setEditorText(r.text);
     r.text.clear();
     m_modified = false;
@@ -557,6 +561,8 @@ bool FrmInput::SaveTextFile()
             return false;
     }
     const QString& path = m_state.currentFile;
+    if (!mayOverwriteChangedFile(path))
+        return false;
     // The backup keeps the file as it was before this save; a failure names
     // the file that failed, which may be the backup in the program folder.
     const BackupResult backup = backUpTextFile(m_state.dataFolder, path);
@@ -571,10 +577,26 @@ bool FrmInput::SaveTextFile()
              r.detailLine());
         return false;
     }
+    m_diskStamp = files::FileStamp::of(path);
     m_modified = false;
     rememberUsedFile(path);
     refreshProblems();
     return true;
+}
+
+bool FrmInput::mayOverwriteChangedFile(const QString& path)
+{
+    const files::FileStamp now = files::FileStamp::of(path);
+    // A file that is gone loses nothing; one that is as it was is ours to replace.
+    if (!now.exists || now == m_diskStamp)
+        return true;
+    const auto answer = m_dialogs.message(
+        this, QMessageBox::Question, QStringLiteral("上書き保存"),
+        QStringLiteral("ファイル ") + path +
+            QStringLiteral(" は、開いた後でほかのプログラムによって変更されています。\r\n"
+                           "上書きすると、その変更は失われます。上書きしますか。"),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
 }
 
 bool FrmInput::SaveTextFileAs()
@@ -620,6 +642,7 @@ bool FrmInput::SaveTextFileAs()
         return false;
     }
     m_state.currentFile = path;
+    m_diskStamp = files::FileStamp::of(path);
     rememberUsedFile(path);
     m_modified = false;
     setCaptionToFilePart();

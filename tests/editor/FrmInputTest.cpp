@@ -7,6 +7,7 @@
 #include "ReceiptEditor.h"
 #include "TallyraState.h"
 
+#include "AtomicFileWriter.h"
 #include "Cp932.h"
 #include "PrintQt.h"
 
@@ -15,6 +16,8 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -461,6 +464,52 @@ TEST_F(FrmInputTest, ATextThatIsNoRegularFileIsRefusedSayingWhy)
         EXPECT_FALSE(window().OpenTextFile());
         EXPECT_TRUE(dialogs.messages.value(0).contains(why))
             << dialogs.messages.value(0).toStdString();
+    }
+}
+
+// A text saved by another program since it was opened is not silently
+// replaced: the save asks first, and Cancel keeps the other program's text.
+TEST_F(FrmInputTest, SaveAsksBeforeReplacingATextChangedOnDisk)
+{
+    const QString file = path("家計.txt");
+    const QByteArray other = cp932("他のエディターの変更\r\n");
+    const struct {
+        const char* how;
+        std::function<void()> change;
+    } changes[] = {
+        {"rewritten in place", [&] { writeBytes(file, other); }},
+        // Another Tallyra: a new file of the same size renamed into place.
+        {"replaced by a file of the same size",
+         [&] {
+             text::AtomicFileWriter writer;
+             ASSERT_TRUE(writer.write(file, cp932("old text!\r\n")));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.how);
+        writeBytes(file, cp932("old text.\r\n"));
+        window().load({file});
+        window().editor()->setEditorText(QStringLiteral("my new text, long enough"));
+        const QByteArray before = (c.change(), readBytes(file));
+
+        dialogs.messages.clear();
+        dialogs.answers = {QMessageBox::Cancel};
+        EXPECT_FALSE(window().SaveTextFile());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(file) &&
+                    dialogs.messages[0].contains(QStringLiteral("変更されています")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(readBytes(file), before);
+        EXPECT_TRUE(window().isModified());
+
+        dialogs.answers = {QMessageBox::Yes};
+        EXPECT_TRUE(window().SaveTextFile());
+        EXPECT_EQ(readBytes(file), cp932("my new text, long enough\r\n"));
+        // Once written here, the next save has nothing to ask.
+        dialogs.messages.clear();
+        window().editor()->setEditorText(QStringLiteral("my newer text, long enough"));
+        EXPECT_TRUE(window().SaveTextFile());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
     }
 }
 
