@@ -11,7 +11,9 @@ namespace text {
 // Writes a whole file through a temporary file in the same folder and renames
 // it over the target, so a failure leaves the old file as it was. The data
 // reach the disk before the rename and the rename reaches it after; the
-// replaced file's permission bits and owner carry over.
+// replaced file's permission bits and owner carry over. The temporary copy is
+// locked while it is written; a successful write removes the unlocked copies
+// of the same file that earlier writers, killed mid-write, left behind.
 class AtomicFileWriter {
 public:
     virtual ~AtomicFileWriter() = default;
