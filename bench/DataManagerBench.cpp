@@ -20,7 +20,7 @@ void BM_ReloadAndList(benchmark::State& state)
     const QString text = bench::generateReceiptText(int(state.range(0)));
     QTemporaryDir dir;
     tallyra::TallyraState app;
-    app.programFolder = dir.path();
+    app.dataFolder = dir.path();
     tallyra::DataListModel model;
     for (auto _ : state) {
         tallyra::ReloadData(app, text);

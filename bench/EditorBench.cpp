@@ -102,6 +102,7 @@ struct EditorWindow {
     explicit EditorWindow(bool comments = false)
     {
         app.programFolder = programFolder.path();
+        app.dataFolder = programFolder.path();
         if (comments)
             tallyra::WriteSettings(
                 QDir(programFolder.path()).filePath(QStringLiteral("receipt.ini")), commentMarks());

@@ -2,13 +2,13 @@
 
 #include "AddinMessages.h"
 
-#include <QCoreApplication>
+#include "SuiteFiles.h"
 
 namespace addins {
 
 QString ProgramFolderDataFile()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/receipt.dat");
+    return files::exportFile(files::dataFolder());
 }
 
 QString DataFileFromArguments(const QStringList& arguments)

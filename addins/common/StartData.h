@@ -15,7 +15,7 @@ namespace addins {
 
 class AddinMessages;
 
-// receipt.dat in the folder of the running program.
+// receipt.dat where the suite keeps it.
 QString ProgramFolderDataFile();
 
 // The data file named on the command line (the arguments after the program's

@@ -3,13 +3,16 @@
 #include "OutputPath.h"
 #include "SystemReason.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,12 +38,52 @@ QString finalTarget(const QString& path)
     return target;
 }
 
+// The temporary copy's name: the target's, hidden, with a random ending.
+QString temporaryPrefix(const QString& fileName)
+{
+    return u'.' + fileName.left(40) + u'.';
+}
+
+// Removes the temporary copies of `fileName` that a writer killed before it
+// could finish left in `folder`. A copy is stale when it is named as the
+// writer names them, is this user's, and can be locked: a live writer holds
+// the lock on its copy until it is renamed or removed.
+void removeStaleTemporaries(const QString& folder, const QString& fileName)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    static const QRegularExpression ending(QStringLiteral("^[0-9a-f]{8}$"));
+    // Every name is looked at: a wildcard would take brackets in the text's
+    // name for a pattern.
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix) || !ending.match(name.mid(prefix.size())).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {
+        }, named{};
+        // Still the file of that name (not replaced meanwhile), a regular
+        // file of ours, and no writer holds it.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 // The temporary file beside the target: removed again unless it was renamed.
 struct AtomicFileWriter::Temporary {
     QByteArray name;
     int fd = -1;
+    // A second handle on the same open file, holding the lock from creation
+    // until the file is renamed or removed, past the close that checks the write.
+    int lockFd = -1;
 
     ~Temporary()
     {
@@ -48,26 +91,37 @@ struct AtomicFileWriter::Temporary {
             ::close(fd);
         if (!name.isEmpty())
             ::unlink(name.constData());
+        if (lockFd >= 0)
+            ::close(lockFd);
     }
 
-    // Created like any new file (0666 less the umask); the name is the
-    // target's, hidden, with a random ending.
+    // Created like any new file (0666 less the umask) and locked for as long
+    // as it is written, which tells a later writer that it is no leftover.
     bool create(const QString& folder, const QString& fileName)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString candidate =
-                QStringLiteral("%1/.%2.%3")
-                    .arg(folder, fileName.left(40))
+                QStringLiteral("%1/%2%3")
+                    .arg(folder, temporaryPrefix(fileName))
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
             const QByteArray encoded = QFile::encodeName(candidate);
             fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                name = encoded;
-                return true;
+            if (fd < 0) {
+                if (errno != EEXIST)
+                    return false;
+                continue;
             }
-            if (errno != EEXIST)
-                return false;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                name = encoded;
+                lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+                return lockFd >= 0;
+            }
+            // Another writer's clean-up took it for a leftover in the instant
+            // before the lock and removes it: another name is safer.
+            ::close(fd);
+            fd = -1;
         }
+        errno = EEXIST;
         return false;
     }
 
@@ -121,14 +175,23 @@ bool AtomicFileWriter::writePieces(const QString& path,
     if (!temporary.create(targetInfo.absolutePath(), targetInfo.fileName()))
         return fail(QStringLiteral("書き込めません"), errno);
 
-    if (replacing) {
+    // Set before any byte is written, so that no one the final bits keep
+    // out can read the content meanwhile.
+    if (m_access || replacing) {
+        const uid_t owner = m_access ? uid_t(m_access->owner) : old.st_uid;
+        const gid_t group = m_access ? gid_t(m_access->group) : old.st_gid;
+        const mode_t mode = m_access ? mode_t(m_access->mode) : old.st_mode;
         // The owner first: changing it can clear the set-id bits that the
         // mode then puts back. Only root may give a file away; anyone else
-        // keeps their own ownership.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(temporary.fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
-            return fail(QStringLiteral("書き込めません"), errno);
-        if (::fchmod(temporary.fd, old.st_mode & 07777) != 0)
+        // keeps their own ownership, but may still hand it to a group of theirs.
+        if ((owner != ::geteuid() || group != ::getegid()) &&
+            ::fchown(temporary.fd, owner, group) != 0) {
+            if (errno != EPERM)
+                return fail(QStringLiteral("書き込めません"), errno);
+            if (::fchown(temporary.fd, uid_t(-1), group) != 0 && errno != EPERM)
+                return fail(QStringLiteral("書き込めません"), errno);
+        }
+        if (::fchmod(temporary.fd, mode & 07777) != 0)
             return fail(QStringLiteral("書き込めません"), errno);
     }
 
@@ -162,6 +225,7 @@ bool AtomicFileWriter::writePieces(const QString& path,
     if (::rename(temporary.name.constData(), targetName.constData()) != 0)
         return fail(QStringLiteral("ファイルを置き換えられません"), errno);
     temporary.keep();
+    removeStaleTemporaries(targetInfo.absolutePath(), targetInfo.fileName());
 
     // The rename itself lives in the folder, which must reach the disk too.
     const int folder = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),

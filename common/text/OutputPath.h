@@ -2,6 +2,7 @@
 // The one rule for where a whole file may be written.
 
 #include <QString>
+#include <QStringList>
 
 namespace text {
 
@@ -12,5 +13,10 @@ namespace text {
 // made from) however either path is written: the same device and inode, links
 // followed.
 QString outputPathProblem(const QString& output, const QString& input = QString());
+
+// The same for a command that reads more than one file (the text, its
+// settings, ...): the output may be none of them. `inputs` empty entries are
+// passed over; the text comes first and is named as above, any other by its path.
+QString outputPathProblem(const QString& output, const QStringList& inputs);
 
 } // namespace text

@@ -13,7 +13,8 @@ namespace tallyra {
 // Everything Tallyra keeps while it runs, owned once by the program and
 // handed to the windows that need it.
 struct TallyraState {
-    QString programFolder; // where receipt.ini, receipt.dat and the backups live
+    QString programFolder; // where the programs live: the add-ins are listed from here
+    QString dataFolder;    // where receipt.ini, receipt.dat and the backups live
     Settings settings;
     bool settingsFileFound = false;
 

@@ -6,6 +6,7 @@
 #include "ProgramInterface.h"
 #include "ReceiptEditor.h"
 #include "StartUp.h"
+#include "SuiteFiles.h"
 #include "TallyraState.h"
 
 #include <QApplication>
@@ -15,16 +16,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     tallyra::TallyraState state;
-    state.programFolder = QCoreApplication::applicationDirPath();
+    state.programFolder = files::programFolder();
+    state.dataFolder = files::dataFolder();
     tallyra::SingleInstance instance;
-    const tallyra::LockOutcome lock = instance.acquire(state.programFolder);
+    const tallyra::LockOutcome lock = instance.acquire(state.dataFolder);
     if (lock.status == tallyra::LockOutcome::Status::HeldByAnother)
         return 0;
 
     widgets::SetUpProgramInterface(app);
 
     tallyra::EditorDialogs dialogs;
-    // A read-only or full program folder is no reason to refuse the user's
+    // A read-only or full folder is no reason to refuse the user's
     // text; the files Tallyra keeps there say so themselves when written.
     if (lock.status == tallyra::LockOutcome::Status::CannotCreate)
         dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("Tallyra"), lock.message(),

@@ -50,7 +50,8 @@ std::optional<QString> parseArguments(QStringList args, Arguments& a)
 }
 
 // "all", "2003" or "2003/5" (leading zeros allowed) as a choice of the range
-// menu; a year or month outside the menus is a range without rows.
+// menu; a year or month outside the menus is a range without rows. What is
+// no year (1 to 9999) or no month is refused, not taken for an empty range.
 std::optional<RangeChoice> rangeChoice(const QString& text, const RangeMenus& menus)
 {
     if (text == u"all")
@@ -60,7 +61,7 @@ std::optional<RangeChoice> rangeChoice(const QString& text, const RangeMenus& me
         return std::nullopt;
     bool ok = false;
     const int year = parts[0].toInt(&ok);
-    if (!ok)
+    if (!ok || year < 1 || year > 9999)
         return std::nullopt;
     if (parts.size() == 1) {
         for (std::size_t i = 0; i < menus.years.size(); ++i) {
@@ -244,9 +245,7 @@ int addinTotals(QStringList args)
 
     JsonStream json(stdout);
     writeTotals(json, session, read);
-    if (!json.finish())
-        return complain(QStringLiteral("標準出力に書けませんでした。"), Exit::FileError);
-    return Exit::Ok;
+    return json.finish(Exit::Ok);
 }
 
 } // namespace tallyra::cli

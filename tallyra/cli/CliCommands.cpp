@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "DateTimeCheck.h"
 #include "ExportFile.h"
+#include "OutputCheck.h"
 #include "OutputPath.h"
 #include "ParseText.h"
 #include "ReceiptTextFile.h"
@@ -26,10 +27,14 @@
 namespace tallyra::cli {
 namespace {
 
-QTextStream& out()
+// Prints `text` (UTF-8) and gives the command's exit status: `status`, or
+// FileError when the text did not all reach standard output.
+int print(const QString& text, int status = Ok)
 {
-    static QTextStream s(stdout);
-    return s;
+    OutputCheck output(stdout);
+    output.write(text.toUtf8());
+    output.finish();
+    return output.exitStatus(status);
 }
 
 QTextStream& err()
@@ -78,7 +83,9 @@ const char* const UsageText =
     "\n"
     "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
     "            3 明細がない (\"データがありません。\"、何も書きません; check と problems を除く) /\n"
-    "            4 problems で問題が見つかった\n";
+    "            4 problems で問題が見つかった\n"
+    "            (表示を書き切れなければ 1; 読み手が途中でパイプを閉じたら\n"
+    "            何も言わずに終わります)\n";
 
 int usageError(const QString& why)
 {
@@ -207,10 +214,12 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
             r.badChar = encoder.badChar();
             return fail(QStringLiteral("書き出しに失敗しました。\n") + r.detailLine());
         }
+        OutputCheck output(stdout);
         QByteArray piece;
-        while (encoder.next(piece))
-            std::fwrite(piece.constData(), 1, std::size_t(piece.size()), stdout);
-        return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
+        while (encoder.next(piece) && output.write(piece)) {
+        }
+        output.finish();
+        return output.exitStatus(Ok);
     }
     const text::TextWriteResult r = writeDatFormatFile(path, table, settings);
     if (!r.ok())
@@ -220,10 +229,11 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
 
 int exportRows(const Options& o)
 {
-    // Refused before anything is read: the output must not be the text
-    // itself, nor a folder, device or FIFO that writing would replace.
+    // Refused before anything is read: the output must not be a file the
+    // command reads (the text, the settings), nor a folder, device or FIFO
+    // that writing would replace.
     if (o.outFile != u"-") {
-        const QString problem = text::outputPathProblem(o.outFile, o.textFile);
+        const QString problem = text::outputPathProblem(o.outFile, {o.textFile, o.iniFile});
         if (!problem.isEmpty())
             return fail(problem);
     }
@@ -274,9 +284,10 @@ int summary(const Options& o)
     o2.insert(QStringLiteral("dateTotals"), dates);
     o2.insert(QStringLiteral("maxDateIndex"), totals.MaxDateIndex);
     o2.insert(QStringLiteral("stores"), stores);
-    const QByteArray json = QJsonDocument(o2).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? Ok : fail(QStringLiteral("標準出力に書けませんでした。"));
+    OutputCheck output(stdout);
+    output.write(QJsonDocument(o2).toJson(QJsonDocument::Indented));
+    output.finish();
+    return output.exitStatus(Ok);
 }
 
 int check(const Options& o)
@@ -284,10 +295,8 @@ int check(const Options& o)
     Loaded l;
     if (const int status = load(o, l, false))
         return status;
-    out() << CheckDatesAndTimes(l.results.itemTable)
-                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out().flush();
-    return Ok;
+    return print(CheckDatesAndTimes(l.results.itemTable)
+                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 int problems(const Options& o)
@@ -297,10 +306,12 @@ int problems(const Options& o)
     if (const int status = readInputs(o, settings, text))
         return status;
     const std::vector<TextProblem> found = FindTextProblems(text, settings);
+    QString listed;
     for (const TextProblem& p : found)
-        out() << o.textFile << ':' << (p.line + 1) << ": " << p.message << "\n";
-    out().flush();
-    return found.empty() ? Ok : ProblemsFound;
+        listed += o.textFile + u':' + QString::number(p.line + 1) + QStringLiteral(": ") +
+                  p.message + u'\n';
+    // A list that did not reach its reader is a failure, whatever it held.
+    return print(listed, found.empty() ? Ok : ProblemsFound);
 }
 
 int show(const Options& o)
@@ -309,19 +320,21 @@ int show(const Options& o)
     if (const int status = load(o, l))
         return status;
     const ItemTable& table = l.results.itemTable;
-    out() << "ファイル: " << o.textFile << "\n";
-    out() << "明細の行数: " << table.rowCount() << "\n";
-    out() << "レシートの枚数: " << l.results.receiptCount << "\n";
+    QString shownText;
+    QTextStream out(&shownText);
+    out << "ファイル: " << o.textFile << "\n";
+    out << "明細の行数: " << table.rowCount() << "\n";
+    out << "レシートの枚数: " << l.results.receiptCount << "\n";
     const int shown = std::min(o.rows, table.rowCount());
     if (shown > 0)
-        out() << "\n最初の " << shown << " 行 (店名 | 日付 | 時間 | 明細 | 分類 | 金額):\n";
+        out << "\n最初の " << shown << " 行 (店名 | 日付 | 時間 | 明細 | 分類 | 金額):\n";
     for (int i = 0; i < shown; ++i) {
-        out() << table.store(i) << " | " << table.date(i) << " | " << table.time(i) << " | "
-              << table.item(i) << " | " << table.category(i) << " | "
-              << text::plainNumber(table.amount(i)) << "\n";
+        out << table.store(i) << " | " << table.date(i) << " | " << table.time(i) << " | "
+            << table.item(i) << " | " << table.category(i) << " | "
+            << text::plainNumber(table.amount(i)) << "\n";
     }
-    out().flush();
-    return Ok;
+    out.flush();
+    return print(shownText);
 }
 
 } // namespace
@@ -338,9 +351,7 @@ int complain(const QString& message, int status, const char* usage)
 int run(QStringList args)
 {
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        out() << QString::fromUtf8(UsageText);
-        out().flush();
-        return Ok;
+        return print(QString::fromUtf8(UsageText));
     }
     if (args.isEmpty())
         return usageError(QStringLiteral("コマンドがありません。"));

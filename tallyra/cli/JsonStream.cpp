@@ -21,15 +21,9 @@ void JsonStream::put(QByteArrayView bytes)
 
 bool JsonStream::flush()
 {
-    if (!m_buffer.isEmpty()) {
-        if (std::fwrite(m_buffer.constData(), 1, std::size_t(m_buffer.size()), m_file) !=
-            std::size_t(m_buffer.size()))
-            m_failed = true;
-        m_buffer.clear();
-    }
-    if (std::fflush(m_file) != 0)
-        m_failed = true;
-    return !m_failed;
+    const bool written = m_output.write(m_buffer);
+    m_buffer.clear();
+    return m_output.finish() && written;
 }
 
 void JsonStream::separate()

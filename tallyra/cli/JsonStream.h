@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputCheck.h"
+
 #include <QByteArray>
 #include <QStringView>
 
@@ -11,7 +13,7 @@ namespace tallyra::cli {
 // hold a million receipts, which a document tree would hold several times over.
 class JsonStream {
 public:
-    explicit JsonStream(std::FILE* f) : m_file(f) {}
+    explicit JsonStream(std::FILE* f) : m_output(f) {}
     ~JsonStream() { flush(); }
 
     void beginObject() { open('{'); }
@@ -53,11 +55,13 @@ public:
     void value(double v);
     void value(int v) { value(static_cast<double>(v)); }
 
-    // Ends the document with a line end; false when anything failed to reach the stream.
-    bool finish()
+    // Ends the document with a line end and gives the command's exit status:
+    // `status`, or FileError when the document did not all reach the stream.
+    int finish(int status)
     {
         put('\n');
-        return flush();
+        flush();
+        return m_output.exitStatus(status);
     }
 
 private:
@@ -68,11 +72,10 @@ private:
     void put(char c);
     void put(QByteArrayView bytes);
 
-    std::FILE* m_file;
+    OutputCheck m_output;
     QByteArray m_buffer;
     bool m_first = true;    // no value yet in the open container
     bool m_afterKey = false;
-    bool m_failed = false;
 };
 
 } // namespace tallyra::cli

@@ -131,9 +131,7 @@ int quartanViews(QStringList args)
         j.value(u"読み込むデータがありません。");
     }
     j.endObject();
-    if (!j.finish())
-        return complain(QStringLiteral("標準出力に書けませんでした。"), Exit::FileError);
-    return Exit::Ok;
+    return j.finish(Exit::Ok);
 }
 
 } // namespace tallyra::cli

@@ -17,10 +17,9 @@ QStringList listAddins(const QString& folder, const QString& ownName)
     return names;
 }
 
-AddinStart startAddin(const QString& folder, const QString& name)
+AddinStart startAddin(const QString& folder, const QString& name, const QString& dataFile)
 {
     const QString program = QDir(folder).filePath(name);
-    const QString dataFile = QDir(folder).filePath(QStringLiteral("receipt.dat"));
     const QFileInfo info(program);
     AddinStart result;
     if (!info.isFile() || !info.isExecutable()) {

@@ -18,9 +18,9 @@ struct AddinStart {
     QString message; // what went wrong, for the user
 };
 
-// Starts the add-in `name` of `folder` without waiting for it, with the path
-// of the folder's receipt.dat as its only argument. The path goes to the
-// program as one argument, never through a shell.
-AddinStart startAddin(const QString& folder, const QString& name);
+// Starts the add-in `name` of `folder` without waiting for it, with
+// `dataFile` (the receipt.dat Tallyra writes) as its only argument. The path
+// goes to the program as one argument, never through a shell.
+AddinStart startAddin(const QString& folder, const QString& name, const QString& dataFile);
 
 } // namespace tallyra

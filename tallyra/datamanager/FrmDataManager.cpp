@@ -381,7 +381,8 @@ void FrmDataManager::OpenReport(int row)
         }
         if (row - FirstAddinRow >= m_addins.size())
             return;
-        const AddinStart start = startAddin(m_state.programFolder, m_addins[row - FirstAddinRow]);
+        const AddinStart start = startAddin(m_state.programFolder, m_addins[row - FirstAddinRow],
+                                            exportFilePath(m_state));
         if (!start.started)
             tell(start.message);
         return;

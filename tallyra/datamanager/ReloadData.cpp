@@ -1,9 +1,8 @@
 #include "ReloadData.h"
 
 #include "ExportFile.h"
+#include "SuiteFiles.h"
 #include "TaxPass.h"
-
-#include <QDir>
 
 namespace tallyra {
 
@@ -16,12 +15,13 @@ QString ReloadOutcome::writeFailureMessage() const
     if (!unwritable.isEmpty())
         return failed + unwritable +
                QStringLiteral("\r\nreceipt.dat は書き換えず、前のデータのままです。");
-    return failed + write.detailLine();
+    // Which folder matters: a full disk or a read-only folder is mended there.
+    return failed + file + QStringLiteral("\r\n") + write.detailLine();
 }
 
 QString exportFilePath(const TallyraState& state)
 {
-    return QDir(state.programFolder).filePath(QStringLiteral("receipt.dat"));
+    return files::exportFile(state.dataFolder);
 }
 
 ReloadOutcome ReloadData(TallyraState& state, const QString& editorText)
@@ -31,7 +31,8 @@ ReloadOutcome ReloadData(TallyraState& state, const QString& editorText)
     ItemTable& table = state.results.itemTable;
     state.taxTotals = ApplyTax(table, state.settings);
     outcome.wroteExport = !table.isEmpty();
-    outcome.write = WriteExportFile(exportFilePath(state), table, state.settings);
+    outcome.file = exportFilePath(state);
+    outcome.write = WriteExportFile(outcome.file, table, state.settings);
     if (outcome.write.status == text::TextWriteResult::Status::Unmappable)
         outcome.unwritable = describeUnwritableCharacter(editorText, table, state.settings);
     return outcome;

@@ -10,6 +10,7 @@ namespace tallyra {
 struct ReloadOutcome {
     ParseOutcome parse;
     bool wroteExport = false; // false for a text without items: the old file stays
+    QString file;             // the receipt.dat written, with its folder
     text::TextWriteResult write;
     // For a name the code page lacks: where in the text (or the settings) it stands.
     QString unwritable;
@@ -17,7 +18,7 @@ struct ReloadOutcome {
     QString writeFailureMessage() const;
 };
 
-// The path of receipt.dat in the program folder.
+// The path of receipt.dat in the folder the suite writes to.
 QString exportFilePath(const TallyraState& state);
 
 // Parses the whole editor text the way every command does, runs the tax pass

@@ -25,6 +25,7 @@
 #include "SettingsFile.h"
 #include "StatusCounts.h"
 #include "TallyraState.h"
+#include "SuiteFiles.h"
 #include "TextBackup.h"
 #include "TextFileNames.h"
 #include "TextSearch.h"
@@ -449,8 +450,7 @@ void FrmInput::applySettings()
 
 void FrmInput::load(const QStringList& arguments)
 {
-    const SettingsReadResult read =
-        ReadSettings(QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")));
+    const SettingsReadResult read = ReadSettings(files::settingsFile(m_state.dataFolder));
     m_state.settingsFileFound = read.found;
     m_state.settings = read.settings;
     if (read.found)
@@ -470,8 +470,9 @@ void FrmInput::load(const QStringList& arguments)
     const QString file = startUpFile(arguments, s.usefile);
     if (file == NewFile)
         return;
-    if (!readIntoEditor(file)) {
-        tell(QStringLiteral("ファイル読み込みエラーです。\r\n") + file);
+    if (const text::TextReadResult r = readIntoEditor(file); !r.ok()) {
+        tell(QStringLiteral("ファイル読み込みエラーです。\r\n") + file + QStringLiteral("\r\n") +
+             r.detailLine());
         return;
     }
     m_state.currentFile = file;
@@ -479,14 +480,19 @@ void FrmInput::load(const QStringList& arguments)
     rememberUsedFile(file);
 }
 
-bool FrmInput::readIntoEditor(const QString& path)
+text::TextReadResult FrmInput::readIntoEditor(const QString& path)
 {
-    const text::TextReadResult r = readReceiptText(path);
+    const files::FileStamp stamp = files::FileStamp::of(path);
+    text::TextReadResult r = readReceiptText(path);
     if (!r.ok())
-        return false;
+        return r;
+    // Taken before reading: a save by someone else while it is read is then
+    // seen as a change, never missed.
+    m_diskStamp = stamp;
     m_editor->setEditorText(r.text);
+    r.text.clear();
     m_modified = false;
-    return true;
+    return r;
 }
 
 bool FrmInput::askToSave()
@@ -516,8 +522,9 @@ bool FrmInput::OpenTextFile()
         if (path.isEmpty())
             return false;
     }
-    if (!readIntoEditor(path)) {
-        tell(QStringLiteral("ファイルが読み込めません。"));
+    if (const text::TextReadResult r = readIntoEditor(path); !r.ok()) {
+        tell(QStringLiteral("ファイルが読み込めません。\r\n") + path + QStringLiteral("\r\n") +
+             r.detailLine());
         return false;
     }
     m_state.currentFile = path;
@@ -555,9 +562,11 @@ bool FrmInput::SaveTextFile()
             return false;
     }
     const QString& path = m_state.currentFile;
+    if (!mayOverwriteChangedFile(path))
+        return false;
     // The backup keeps the file as it was before this save; a failure names
     // the file that failed, which may be the backup in the program folder.
-    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    const BackupResult backup = backUpTextFile(m_state.dataFolder, path);
     if (!backup.ok) {
         tell(QStringLiteral("保存に失敗しました\r\n") + backup.failedFile + QStringLiteral("\r\n") +
              backup.reason);
@@ -569,10 +578,26 @@ bool FrmInput::SaveTextFile()
              r.detailLine());
         return false;
     }
+    m_diskStamp = files::FileStamp::of(path);
     m_modified = false;
     rememberUsedFile(path);
     refreshProblems();
     return true;
+}
+
+bool FrmInput::mayOverwriteChangedFile(const QString& path)
+{
+    const files::FileStamp now = files::FileStamp::of(path);
+    // A file that is gone loses nothing; one that is as it was is ours to replace.
+    if (!now.exists || now == m_diskStamp)
+        return true;
+    const auto answer = m_dialogs.message(
+        this, QMessageBox::Question, QStringLiteral("上書き保存"),
+        QStringLiteral("ファイル ") + path +
+            QStringLiteral(" は、開いた後でほかのプログラムによって変更されています。\r\n"
+                           "上書きすると、その変更は失われます。上書きしますか。"),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
 }
 
 bool FrmInput::SaveTextFileAs()
@@ -581,10 +606,13 @@ bool FrmInput::SaveTextFileAs()
     if (chosen.isEmpty())
         return false;
     const QString path = saveAsPath(chosen);
+    // Neither the text nor the export may take the place of Tallyra's own
+    // files: the settings, the add-ins' data or a backup copy.
+    const QString ownFile = files::suiteFileProblem(path, m_state.dataFolder);
     if (isCsvPath(path)) {
         // The export must not land on the text being edited.
         const QString edited = m_state.currentFile == NewFile ? QString() : m_state.currentFile;
-        const QString problem = text::outputPathProblem(path, edited);
+        const QString problem = ownFile.isEmpty() ? text::outputPathProblem(path, edited) : ownFile;
         if (!problem.isEmpty()) {
             tell(QStringLiteral("保存に失敗しました\r\n") + problem);
             return false;
@@ -604,7 +632,7 @@ bool FrmInput::SaveTextFileAs()
     }
     // Saving over the text being edited is what Save As may do; a folder,
     // device or FIFO is never replaced by the text.
-    const QString problem = text::outputPathProblem(path);
+    const QString problem = ownFile.isEmpty() ? text::outputPathProblem(path) : ownFile;
     if (!problem.isEmpty()) {
         tell(QStringLiteral("ファイルエラー\r\n") + problem);
         return false;
@@ -615,11 +643,12 @@ bool FrmInput::SaveTextFileAs()
         return false;
     }
     m_state.currentFile = path;
+    m_diskStamp = files::FileStamp::of(path);
     rememberUsedFile(path);
     m_modified = false;
     setCaptionToFilePart();
     refreshProblems();
-    const BackupResult backup = backUpTextFile(m_state.programFolder, path);
+    const BackupResult backup = backUpTextFile(m_state.dataFolder, path);
     if (!backup.ok)
         tell(QStringLiteral("ファイルエラー\r\n") + backup.failedFile + QStringLiteral("\r\n") +
              backup.reason);
@@ -644,10 +673,11 @@ void FrmInput::closeEvent(QCloseEvent* event)
     if (m_dataManager)
         m_dataManager->close();
     collectSettings();
-    const text::TextWriteResult r = WriteSettings(
-        QDir(m_state.programFolder).filePath(QStringLiteral("receipt.ini")), m_state.settings);
+    const QString settingsFile = files::settingsFile(m_state.dataFolder);
+    const text::TextWriteResult r = WriteSettings(settingsFile, m_state.settings);
     if (!r.ok())
-        tell(QStringLiteral("設定を保存できませんでした。\r\nreceipt.ini\r\n") + r.detailLine());
+        tell(QStringLiteral("設定を保存できませんでした。\r\n") + settingsFile +
+             QStringLiteral("\r\n") + r.detailLine());
     event->accept();
     Q_EMIT closed();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorLayout.h"
+#include "FileStamp.h"
+#include "TextFile.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -83,8 +85,12 @@ private:
     void collectSettings();
     void buildKeywordList();
 
-    bool readIntoEditor(const QString& path);
+    // Reads the text into the editor; the result says why it could not.
+    text::TextReadResult readIntoEditor(const QString& path);
     bool writeEditorText(const QString& path);
+    // Whether the text on disk may be replaced: true unless another program
+    // saved it since it was read or written here and the user keeps that.
+    bool mayOverwriteChangedFile(const QString& path);
     // The save question; false when the user cancelled.
     bool askToSave();
     void setCaptionToFilePart();
@@ -117,6 +123,8 @@ private:
     DataManagerLink* m_dataManager = nullptr;
     bool m_modified = false;
     bool m_dropped = false;
+    // The edited file as it was when last read or written here.
+    files::FileStamp m_diskStamp;
 
     QFrame* m_base = nullptr;
     QFrame* m_toolbar = nullptr;

@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AtomicFileWriter.h"
+#include "SuiteFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +30,16 @@ QString LockOutcome::message() const
 {
     return QStringLiteral("プログラムのフォルダーにロックファイルを作れないため、"
                           "二重起動を確かめずに起動します。\r\n") +
-           folder + QStringLiteral("\r\n") + reason +
-           QStringLiteral("\r\n設定 (receipt.ini) と receipt.dat は保存できないことがあります。");
+           folder + QStringLiteral("\r\n") + reason + QStringLiteral("\r\n設定 (") +
+           files::SettingsFileName + QStringLiteral(") と ") + files::ExportFileName +
+           QStringLiteral(" は保存できないことがあります。");
 }
 
-LockOutcome SingleInstance::acquire(const QString& programFolder)
+LockOutcome SingleInstance::acquire(const QString& folder)
 {
     LockOutcome outcome;
-    outcome.folder = programFolder;
-    m_lock =
-        std::make_unique<QLockFile>(QDir(programFolder).filePath(QStringLiteral("Tallyra.lock")));
+    outcome.folder = folder;
+    m_lock = std::make_unique<QLockFile>(files::lockFile(folder));
     // A lock left by a crashed run is taken over once its holder is gone.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
@@ -50,7 +51,7 @@ LockOutcome SingleInstance::acquire(const QString& programFolder)
         return outcome;
     }
     outcome.status = LockOutcome::Status::CannotCreate;
-    outcome.reason = whyNoFileCanBeMade(programFolder);
+    outcome.reason = whyNoFileCanBeMade(folder);
     return outcome;
 }
 

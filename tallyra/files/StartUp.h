@@ -31,9 +31,9 @@ struct LockOutcome {
 // Held for the whole run: a second start finds the lock taken and ends at once.
 class SingleInstance {
 public:
-    // Takes the lock in the program folder. A read-only or full folder is
-    // told apart from another running instance.
-    LockOutcome acquire(const QString& programFolder);
+    // Takes the lock in `folder`, where the suite writes its files. A
+    // read-only or full folder is told apart from another running instance.
+    LockOutcome acquire(const QString& folder);
 
 private:
     std::unique_ptr<QLockFile> m_lock;

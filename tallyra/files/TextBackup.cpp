@@ -2,11 +2,15 @@
 
 #include "AtomicFileWriter.h"
 #include "FileBytes.h"
-#include "TextFileNames.h"
+#include "SuiteFiles.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace tallyra {
 
-BackupResult backUpTextFile(const QString& programFolder, const QString& textFile)
+BackupResult backUpTextFile(const QString& dataFolder, const QString& textFile)
 {
     BackupResult result;
     const text::FileBytes original = text::FileBytes::read(textFile);
@@ -19,8 +23,13 @@ BackupResult backUpTextFile(const QString& programFolder, const QString& textFil
         result.reason = original.reason();
         return result;
     }
-    const QString backup = backupFilePath(programFolder, textFile);
+    const QString backup = files::backupFile(dataFolder, textFile);
     text::AtomicFileWriter writer;
+    // The copy is no more readable than the text: it takes the text's group
+    // and other bits and its owner; its owner may always read and write it.
+    struct stat textInfo {};
+    if (::stat(QFile::encodeName(textFile).constData(), &textInfo) == 0)
+        writer.setAccess({(textInfo.st_mode & 0077) | 0600, textInfo.st_uid, textInfo.st_gid});
     if (!writer.write(backup, original.bytes().toByteArray())) {
         result.failedFile = backup;
         result.reason = writer.errorString();

@@ -1,5 +1,5 @@
 #pragma once
-// The backup copy that saving a text keeps in the program folder.
+// The backup copy that saving a text keeps beside the suite's own files.
 
 #include <QString>
 
@@ -11,9 +11,9 @@ struct BackupResult {
     QString reason;     // why, for the message
 };
 
-// Copies the text file as it stands on disk to its backup in the program
-// folder (see backupFilePath), replacing an older backup. A text that does
+// Copies the text file as it stands on disk to its backup in `dataFolder`
+// (see files::backupFile), replacing an older backup. A text that does
 // not exist has nothing to keep, which is no failure.
-BackupResult backUpTextFile(const QString& programFolder, const QString& textFile);
+BackupResult backUpTextFile(const QString& dataFolder, const QString& textFile);
 
 } // namespace tallyra

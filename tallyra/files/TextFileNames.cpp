@@ -1,7 +1,5 @@
 #include "TextFileNames.h"
 
-#include <QDir>
-
 namespace tallyra {
 namespace {
 
@@ -12,16 +10,6 @@ QString fileName(const QString& path)
 }
 
 } // namespace
-
-QString backupFilePath(const QString& programFolder, const QString& textFile)
-{
-    const QString name = fileName(textFile);
-    const qsizetype dot = name.indexOf(u'.');
-    // A name without a dot keeps all of it: a bare "bak" would be the one
-    // backup of every such text, each save overwriting another's.
-    const QString stem = dot < 0 ? name + u'.' : name.left(dot + 1);
-    return QDir(programFolder).filePath(stem + QStringLiteral("bak"));
-}
 
 QString saveAsPath(const QString& chosen)
 {

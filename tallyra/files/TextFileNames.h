@@ -5,11 +5,6 @@
 
 namespace tallyra {
 
-// The backup copy of a text: in the program folder, the text's file name up
-// to and including its first "." followed by "bak" ("家計.txt" gives
-// "家計.bak"); a name without "." gets ".bak" ("家計簿" gives "家計簿.bak").
-QString backupFilePath(const QString& programFolder, const QString& textFile);
-
 // The path Save As writes: ".txt" is appended when the file name has no "."
 // and does not end in "TXT" or "CSV" (in any case). Only the file name
 // counts, so a dotted folder such as "~/.local" does not stop it.

@@ -105,6 +105,12 @@ TEST_F(AddinTotalsCli, ErrorsAndTheirStatuses)
         {{"addin-totals", dat(), "--filter", badJson}, 2, "\"hours\" の値が正しくありません。"},
         {{"addin-totals", dat(), "--filter", notJson}, 2, "JSON として読めません"},
         {{"addin-totals", dat(), "--range", "2003/13"}, 2, "--range"},
+        // What is no year is refused, not taken for a year without rows.
+        {{"addin-totals", dat(), "--range", "0"}, 2, "--range"},
+        {{"addin-totals", dat(), "--range", "-1"}, 2, "--range"},
+        {{"addin-totals", dat(), "--range", "99999"}, 2, "--range"},
+        {{"addin-totals", dat(), "--range", "0/5"}, 2, "--range"},
+        {{"addin-totals", dat(), "--range", "9999"}, 0, ""},
         {{"addin-totals"}, 2, "DATFILE"},
     };
     for (const Case& c : cases) {

@@ -247,6 +247,87 @@ TEST_F(CliTest, OutputThatIsTheInputOrNoRegularFileIsRefused)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// The settings read by the same command are as much an input as the text.
+TEST_F(CliTest, OutputThatIsTheSettingsFileIsRefused)
+{
+    const QString input = textFile("店\n2000/1/1\n10:10\nりんご /果物 \\100\n");
+    const QByteArray settings = cp932(QStringLiteral("tax= 5\n"));
+    const QString ini = path("my.ini");
+    writeBytes(ini, settings);
+    ASSERT_TRUE(QFile::link(ini, path("link.ini")));
+    for (const QString& out : {ini, path("link.ini")}) {
+        for (const char* command : {"export", "csv"}) {
+            SCOPED_TRACE(std::string(command) + " " + out.toStdString());
+            const CliRun r = runCli({QString::fromUtf8(command), input, QStringLiteral("-o"), out,
+                                     QStringLiteral("--ini"), ini});
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_TRUE(r.err.contains(out + QStringLiteral(" は読み込むファイル ") + ini))
+                << r.err.toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(ini), settings);
+}
+
+// Output that does not reach standard output is a failure of every command
+// that prints, whatever it would have said otherwise.
+TEST_F(CliTest, PrintingToAFullDiskFails)
+{
+    // Out of date order, with a line that is no item: something to check and list.
+    const QString text = textFile("A\n2000/3/14\n15:00\nx \\1\nz\n\nB\n2000/3/14\n10:00\ny \\1\n");
+    const QString dat = path("receipt.dat");
+    ASSERT_EQ(runCli({QStringLiteral("export"), text, QStringLiteral("-o"), dat}).exitCode, 0);
+    const QStringList commands[] = {
+        {QStringLiteral("export"), text, QStringLiteral("-o"), QStringLiteral("-")},
+        {QStringLiteral("summary"), text},
+        {QStringLiteral("show"), text},
+        {QStringLiteral("check"), text},
+        {QStringLiteral("problems"), text},
+        {QStringLiteral("addin-totals"), dat},
+        {QStringLiteral("quartan"), dat},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun r = runCli(args, QStringLiteral("exec >/dev/full;"));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.trimmed().split(u'\n').last(),
+                  QStringLiteral("標準出力に書けませんでした。"));
+    }
+}
+
+// A reader that has seen enough (`| head`) ends the command without a word
+// and without a signal: it keeps the status it would have had.
+TEST_F(CliTest, AReaderThatClosesThePipeEndsTheCommandQuietly)
+{
+    QByteArray lines = "店\n2000/1/1\n10:10\n";
+    for (int i = 0; i < 20000; ++i)
+        lines += "りんご /果物 \\100\nz\n";
+    const QString text = textFile(lines.constData());
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{QStringLiteral("export"), text, QStringLiteral("-o"), QStringLiteral("-")}, 0},
+        {{QStringLiteral("show"), text, QStringLiteral("--rows"), QStringLiteral("20000")}, 0},
+        {{QStringLiteral("problems"), text}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        QStringList quoted;
+        for (const QString& a : c.args)
+            quoted << u'\'' + a + u'\'';
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("('%1' %2 2>'%3'; echo $? >'%4') | head -c 1 >/dev/null")
+                         .arg(QStringLiteral(TALLYRA_CLI), quoted.join(u' '), path("err"),
+                              path("status"))});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(readBytes(path("status")).trimmed(), QByteArray::number(c.exitCode));
+        EXPECT_EQ(readBytes(path("err")), QByteArray());
+    }
+}
+
 // Reading a FIFO that nobody writes to would wait for ever.
 TEST_F(CliTest, InputThatIsNoRegularFileIsRefusedWithoutWaiting)
 {

@@ -62,7 +62,7 @@ TEST(Addins, StartsTheProgramWithTheDataFileAsOneArgument)
     writeProgram(QDir(folder).filePath("Echo"),
                  "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/args.tmp\"\n"
                  "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
-    const AddinStart start = startAddin(folder, "Echo");
+    const AddinStart start = startAddin(folder, "Echo", QDir(folder).filePath("receipt.dat"));
     ASSERT_TRUE(start.started) << qPrintable(start.message);
     const QString argsFile = QDir(folder).filePath("args.txt");
     for (int i = 0; i < 100 && !QFile::exists(argsFile); ++i)
@@ -74,7 +74,7 @@ TEST(Addins, StartsTheProgramWithTheDataFileAsOneArgument)
 TEST(Addins, AProgramThatIsGoneIsReportedNotStarted)
 {
     QTemporaryDir dir;
-    const AddinStart start = startAddin(dir.path(), "Prodigo");
+    const AddinStart start = startAddin(dir.path(), "Prodigo", dir.filePath("receipt.dat"));
     EXPECT_FALSE(start.started);
     EXPECT_TRUE(start.message.contains(dir.filePath("Prodigo")));
 }
@@ -83,7 +83,7 @@ TEST(Reload, WritesReceiptDatAndLeavesItForATextWithoutItems)
 {
     QTemporaryDir dir;
     TallyraState state;
-    state.programFolder = dir.path();
+    state.dataFolder = dir.path();
     state.settings = tallyra::test::taxSettings(10);
     ReloadOutcome outcome = ReloadData(state, sixRows());
     EXPECT_TRUE(outcome.parse.complete);
@@ -104,10 +104,14 @@ TEST(Reload, AFailedWriteSaysWhichFile)
 {
     QTemporaryDir dir;
     TallyraState state;
-    state.programFolder = dir.filePath("gone"); // no such folder
+    state.dataFolder = dir.filePath("gone"); // no such folder
     const ReloadOutcome outcome = ReloadData(state, sixRows());
-    EXPECT_TRUE(outcome.writeFailureMessage().startsWith(
-        QStringLiteral("receipt.datファイルの作成に失敗しました。")));
+    // The whole path: the folder is what the user has to mend.
+    const QStringList said = outcome.writeFailureMessage().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(said.size(), 3) << outcome.writeFailureMessage().toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("receipt.datファイルの作成に失敗しました。"));
+    EXPECT_EQ(said[1], dir.filePath("gone/receipt.dat"));
+    EXPECT_FALSE(said[2].isEmpty());
 }
 
 } // namespace
@@ -118,7 +122,7 @@ TEST(Reload, ACharacterTheFileCannotHoldNamesTheTextsLine)
 {
     QTemporaryDir dir;
     TallyraState state;
-    state.programFolder = dir.path();
+    state.dataFolder = dir.path();
     ASSERT_TRUE(ReloadData(state, sixRows()).writeFailureMessage().isEmpty());
     const QByteArray before = readBytes(exportFilePath(state));
 

@@ -43,6 +43,7 @@ protected:
     FrmDataManagerTest()
     {
         state.programFolder = dir.path();
+        state.dataFolder = dir.path();
         state.currentFile = dir.filePath("家計簿.txt");
         editor.setDataManagerLink(&launcher);
         editor.editor()->setEditorText(sixRows());

@@ -145,6 +145,7 @@ protected:
     FrmSyuukeiDspTest()
     {
         state.programFolder = dir.path();
+        state.dataFolder = dir.path();
         state.currentFile = dir.filePath("家計簿.txt");
         state.settings.textfontname = QStringLiteral("IPAGothic");
         editor.setDataManagerLink(&launcher);

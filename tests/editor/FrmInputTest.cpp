@@ -7,6 +7,7 @@
 #include "ReceiptEditor.h"
 #include "TallyraState.h"
 
+#include "AtomicFileWriter.h"
 #include "Cp932.h"
 #include "PrintQt.h"
 
@@ -15,6 +16,8 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +54,11 @@ QByteArray cp932(const char* utf8)
 
 class FrmInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { state.programFolder = programFolder.path(); }
+    void SetUp() override
+    {
+        state.programFolder = programFolder.path();
+        state.dataFolder = programFolder.path();
+    }
     FrmInput& window()
     {
         if (!m_window)
@@ -91,8 +98,12 @@ TEST_F(FrmInputTest, MissingLastUsedFileIsReportedAndTheTextStaysNew)
     writeBytes(iniPath(), cp932("usefile=/nonexistent/家計.txt\r\n"));
     window().load({});
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0],
-              QStringLiteral("ファイル読み込みエラーです。\r\n/nonexistent/家計.txt"));
+    // The file and why it could not be read, as the command line says it.
+    const QStringList said = dialogs.messages[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(said.size(), 3) << dialogs.messages[0].toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("ファイル読み込みエラーです。"));
+    EXPECT_EQ(said[1], QStringLiteral("/nonexistent/家計.txt"));
+    EXPECT_FALSE(said[2].isEmpty());
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - newfile"));
     EXPECT_EQ(state.currentFile, NewFile);
 }
@@ -407,7 +418,9 @@ TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)
     EXPECT_EQ(dialogs.messages.first(),
               QStringLiteral("ファイル ") + file +
                   QStringLiteral(" の内容は変更されています。\r\n保存しますか。"));
-    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("ファイルが読み込めません。"));
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("ファイルが読み込めません。\r\n") + broken +
+                  QStringLiteral("\r\n2行目に読み取れない文字があります。"));
     EXPECT_EQ(window().editor()->editorText(), QStringLiteral("書きかけ"));
     EXPECT_EQ(state.currentFile, file);
 
@@ -425,6 +438,79 @@ TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)
     EXPECT_EQ(window().editor()->editorText(), QStringLiteral("別のテキスト"));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tallyra - other.txt"));
     EXPECT_FALSE(window().isModified());
+}
+
+// A FIFO or a folder is no text: the message says so, whether it is the
+// text Tallyra starts on or one opened later.
+TEST_F(FrmInputTest, ATextThatIsNoRegularFileIsRefusedSayingWhy)
+{
+    tallyra::test::makeFifo(path("pipe.txt"));
+    ASSERT_TRUE(QDir(texts.path()).mkdir(QStringLiteral("folder.txt")));
+    for (const QString& file : {path("pipe.txt"), path("folder.txt")}) {
+        SCOPED_TRACE(file.toStdString());
+        dialogs.messages.clear();
+        FrmInput starting(state, dialogs);
+        starting.load({file});
+        const QString why = file == path("pipe.txt") ? QStringLiteral("名前付きパイプ")
+                                                     : QStringLiteral("フォルダー");
+        const QString said = dialogs.messages.value(0);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("ファイル読み込みエラーです。\r\n") + file +
+                                    QStringLiteral("\r\n")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(why)) << said.toStdString();
+
+        dialogs.messages.clear();
+        dialogs.fileToOpen = file;
+        EXPECT_FALSE(window().OpenTextFile());
+        EXPECT_TRUE(dialogs.messages.value(0).contains(why))
+            << dialogs.messages.value(0).toStdString();
+    }
+}
+
+// A text saved by another program since it was opened is not silently
+// replaced: the save asks first, and Cancel keeps the other program's text.
+TEST_F(FrmInputTest, SaveAsksBeforeReplacingATextChangedOnDisk)
+{
+    const QString file = path("家計.txt");
+    const QByteArray other = cp932("他のエディターの変更\r\n");
+    const struct {
+        const char* how;
+        std::function<void()> change;
+    } changes[] = {
+        {"rewritten in place", [&] { writeBytes(file, other); }},
+        // Another Tallyra: a new file of the same size renamed into place.
+        {"replaced by a file of the same size",
+         [&] {
+             text::AtomicFileWriter writer;
+             ASSERT_TRUE(writer.write(file, cp932("old text!\r\n")));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.how);
+        writeBytes(file, cp932("old text.\r\n"));
+        window().load({file});
+        window().editor()->setEditorText(QStringLiteral("my new text, long enough"));
+        const QByteArray before = (c.change(), readBytes(file));
+
+        dialogs.messages.clear();
+        dialogs.answers = {QMessageBox::Cancel};
+        EXPECT_FALSE(window().SaveTextFile());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains(file) &&
+                    dialogs.messages[0].contains(QStringLiteral("変更されています")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(readBytes(file), before);
+        EXPECT_TRUE(window().isModified());
+
+        dialogs.answers = {QMessageBox::Yes};
+        EXPECT_TRUE(window().SaveTextFile());
+        EXPECT_EQ(readBytes(file), cp932("my new text, long enough\r\n"));
+        // Once written here, the next save has nothing to ask.
+        dialogs.messages.clear();
+        window().editor()->setEditorText(QStringLiteral("my newer text, long enough"));
+        EXPECT_TRUE(window().SaveTextFile());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    }
 }
 
 TEST_F(FrmInputTest, MinimisedWindowFontAndKeywordsComeBackFromTheSettingsFile)
@@ -499,6 +585,56 @@ TEST_F(FrmInputTest, SaveAsRefusesTheEditedTextForCsvAndWhatIsNoRegularFile)
     EXPECT_EQ(readBytes(text), cp932("new\r\n"));
 }
 
+// Tallyra's own files in the folder in use are never replaced by a text or
+// an export, whether they exist yet or the path reaches them through a link.
+TEST_F(FrmInputTest, SaveAsRefusesTheSettingsTheDataFileAndTheBackups)
+{
+    const QString file = path("家計.txt");
+    const QByteArray text = cp932("八百屋\r\n2000/1/1\r\n10:10\r\nきゅうり /食品 \\100\r\n");
+    writeBytes(file, text);
+    window().load({file});
+    window().editor()->setEditorText(QStringLiteral("店\r\n2000/1/2\r\n10:10\r\nりんご \\100"));
+    const QDir folder(programFolder.path());
+    writeBytes(iniPath(), cp932("tax= 5\r\n"));
+    writeBytes(folder.filePath(QStringLiteral("家計.bak")), cp932("backup\r\n"));
+    writeBytes(folder.filePath(QStringLiteral("receipt.dat")), QByteArray("old data\r\n"));
+    ASSERT_TRUE(QFile::link(folder.path(), path("linked")));
+    // The CSV export through a link to the add-ins' data.
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("receipt.dat")), path("data.csv")));
+    const struct {
+        QString chosen;
+        const char* why;
+    } cases[] = {
+        {iniPath(), "設定ファイル"},
+        {path("linked/receipt.ini"), "設定ファイル"},
+        {folder.filePath(QStringLiteral("receipt.dat")), "データファイル"},
+        {path("data.csv"), "データファイル"},
+        {folder.filePath(QStringLiteral("家計.bak")), "バックアップ"},
+        {folder.filePath(QStringLiteral("other.BAK")), "バックアップ"},
+        {folder.filePath(QStringLiteral("家計.bak.csv")), nullptr}, // an export of its own name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        dialogs.fileToSave = c.chosen;
+        dialogs.messages.clear();
+        if (!c.why) {
+            EXPECT_TRUE(window().SaveTextFileAs()) << dialogs.messages.value(0).toStdString();
+            continue;
+        }
+        EXPECT_FALSE(window().SaveTextFileAs());
+        const QString said = dialogs.messages.value(0);
+        EXPECT_TRUE(said.contains(c.chosen) && said.contains(QString::fromUtf8(c.why)))
+            << said.toStdString();
+        EXPECT_EQ(state.currentFile, file);
+    }
+    EXPECT_EQ(readBytes(iniPath()), cp932("tax= 5\r\n"));
+    EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("家計.bak"))), cp932("backup\r\n"));
+    EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("receipt.dat"))),
+              QByteArray("old data\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("other.BAK"))));
+    EXPECT_EQ(readBytes(file), text);
+}
+
 // A backup that cannot be written in the program folder is reported under
 // its own name, not the text's; the text is then not written either.
 TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
@@ -506,11 +642,11 @@ TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
     const QString file = path("家計.txt");
     writeBytes(file, cp932("old\r\n"));
     window().load({file});
-    state.programFolder = programFolder.filePath(QStringLiteral("gone"));
+    state.dataFolder = programFolder.filePath(QStringLiteral("gone"));
     window().editor()->setEditorText(QStringLiteral("new text, long enough"));
     dialogs.messages.clear();
     EXPECT_FALSE(window().SaveTextFile());
-    const QString backup = state.programFolder + QStringLiteral("/家計.bak");
+    const QString backup = state.dataFolder + QStringLiteral("/家計.bak");
     const QString said = dialogs.messages.value(0);
     EXPECT_TRUE(said.startsWith(QStringLiteral("保存に失敗しました\r\n") + backup +
                                 QStringLiteral("\r\n")))

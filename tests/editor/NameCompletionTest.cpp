@@ -374,6 +374,7 @@ TEST(NameCompletionWindow, TheEditorWindowOffersNames)
     QTemporaryDir programFolder;
     TallyraState state;
     state.programFolder = programFolder.path();
+    state.dataFolder = programFolder.path();
     EditorDialogs dialogs;
     FrmInput window(state, dialogs);
     window.load({});

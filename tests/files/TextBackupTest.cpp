@@ -5,9 +5,13 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallyra;
 using tallyra::test::readBytes;
@@ -63,6 +67,37 @@ TEST_F(TextBackupTest, FailureNamesTheFileThatFailed)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failedFile, text("pipe.txt"));
     EXPECT_EQ(r.reason, QStringLiteral("名前付きパイプ (FIFO) です。"));
+}
+
+// A private text stays private in its copy, also over an older, open backup.
+TEST_F(TextBackupTest, TheCopyTakesTheTextsGroupAndOtherBitsAndItsOwner)
+{
+    const struct {
+        mode_t text;
+        mode_t copy;
+    } cases[] = {
+        {0600, 0600}, {0640, 0640}, {0604, 0604}, {0444, 0644}, {0666, 0666}, {0400, 0600},
+    };
+    writeBytes(kept("家計.bak"), "older\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept("家計.bak")).constData(), 0666), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeBytes(text("家計.txt"), "C\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(text("家計.txt")).constData(), c.text), 0);
+        ASSERT_TRUE(backUpTextFile(program.path(), text("家計.txt")).ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(kept("家計.bak")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.copy);
+    }
+    // Only root may give a file away; the tests run as root in CI.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the owner can be set only by root";
+    ASSERT_EQ(::chown(QFile::encodeName(text("家計.txt")).constData(), 4321, 4322), 0);
+    ASSERT_TRUE(backUpTextFile(program.path(), text("家計.txt")).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept("家計.bak")).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
 }
 
 } // namespace

@@ -8,22 +8,6 @@ using namespace tallyra;
 
 namespace {
 
-TEST(TextFileNames, BackupTakesTheNameUpToItsFirstDotOrTheWholeName)
-{
-    const struct {
-        const char* text;
-        const char* backup;
-    } cases[] = {
-        {"/home/hanako/家計.txt", "/opt/tallyra/bin/家計.bak"},
-        {"/home/hanako/家計簿", "/opt/tallyra/bin/家計簿.bak"},
-        {"/home/hanako/2026.11.receipts.txt", "/opt/tallyra/bin/2026.bak"},
-        {"/home/ha.nako/receipts", "/opt/tallyra/bin/receipts.bak"}, // the folder's dot is not it
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(backupFilePath(QStringLiteral("/opt/tallyra/bin"), QString::fromUtf8(c.text)),
-                  QString::fromUtf8(c.backup));
-}
-
 TEST(TextFileNames, SaveAsAppendsTxtOnlyToANameWithoutExtension)
 {
     const struct {

@@ -68,6 +68,22 @@ TEST_F(OutputPathTest, TheInputItselfIsRefusedHoweverItIsWritten)
     EXPECT_EQ(outputPathProblem(input), QString());
 }
 
+// Every file a command reads is kept from its output, named by its own path.
+TEST_F(OutputPathTest, AnyFileTheCommandReadsIsRefused)
+{
+    QFile ini(path("receipt.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    ASSERT_TRUE(QFile::link(path("receipt.ini"), path("my.ini")));
+    const QStringList inputs = {path("receipts.txt"), QString(), path("receipt.ini")};
+    EXPECT_EQ(outputPathProblem(path("my.ini"), inputs),
+              path("my.ini") + QStringLiteral(" は読み込むファイル ") + path("receipt.ini") +
+                  QStringLiteral(" と同じファイルです。別のファイルに書き出してください。"));
+    EXPECT_TRUE(outputPathProblem(path("receipts.txt"), inputs)
+                    .contains(QStringLiteral("元のテキストファイル")));
+    EXPECT_EQ(outputPathProblem(path("other.dat"), inputs), QString());
+}
+
 TEST_F(OutputPathTest, FoldersDevicesAndFifosAreRefusedByName)
 {
     tallyra::test::makeFifo(path("pipe"));

@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +140,73 @@ QByteArray patternedBytes(qsizetype size)
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char('a' + i % 23);
     return bytes;
+}
+
+// While it writes, a second writer of the same file runs to its end, as
+// another Tallyra saving the same text would.
+class InterruptedWriter : public text::AtomicFileWriter {
+public:
+    explicit InterruptedWriter(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile))
+    {
+    }
+
+protected:
+    qint64 writeChunk(int fd, const char* data, qint64 size) override
+    {
+        if (m_meanwhile)
+            std::exchange(m_meanwhile, nullptr)();
+        return text::AtomicFileWriter::writeChunk(fd, data, size);
+    }
+
+private:
+    std::function<void()> m_meanwhile;
+};
+
+// What a writer killed mid-write leaves is cleared by the next write of the
+// same file; the copy a live writer holds, another user's, and files merely
+// named alike stay.
+TEST_F(TextFileTest, ASuccessfulWriteRemovesOnlyStaleTemporaryCopiesOfItsFile)
+{
+    const QStringList stale = {QStringLiteral(".receipt.dat.d80a4e50"),
+                               QStringLiteral(".receipt.dat.0000abcd")};
+    const QStringList kept = {
+        QStringLiteral(".receipt.dat.d80a4e5"),      QStringLiteral(".receipt.dat.D80A4E50"),
+        QStringLiteral(".receipt.dat.d80a4e50.old"), QStringLiteral(".receipt.dat.zzzzzzzz"),
+        QStringLiteral("receipt.dat.d80a4e50"),      QStringLiteral(".receipt.ini.d80a4e50"),
+        QStringLiteral(".receipt.dat.11111111")}; // held by a live writer
+    for (const QString& name : stale + kept)
+        putBytes(name, "half written");
+    const QByteArray held = QFile::encodeName(path(QStringLiteral(".receipt.dat.11111111")));
+    const int live = ::open(held.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+    QStringList expected = kept;
+    // Another user's copy is not ours to judge; only root can make one here.
+    if (::geteuid() == 0) {
+        putBytes(QStringLiteral(".receipt.dat.22222222"), "someone else's");
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(path(QStringLiteral(".receipt.dat.22222222"))).constData(),
+                    4321, 4321),
+            0);
+        expected << QStringLiteral(".receipt.dat.22222222");
+    }
+    expected << QStringLiteral("receipt.dat");
+
+    // A writer that is still writing when another finishes keeps its copy
+    // and finishes too.
+    text::AtomicFileWriter second;
+    InterruptedWriter first([&] {
+        ASSERT_TRUE(second.write(path(QStringLiteral("receipt.dat")), "second\r\n"))
+            << second.errorString().toStdString();
+    });
+    ASSERT_TRUE(first.write(path(QStringLiteral("receipt.dat")), "first\r\n"))
+        << first.errorString().toStdString();
+    ::close(live);
+    EXPECT_EQ(bytesOf(QStringLiteral("receipt.dat")), QByteArray("first\r\n"));
+    QStringList left = entries();
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(TextFileTest, WrittenTextReadsBackAndReplacesALongerFile)
