@@ -38,13 +38,21 @@ public:
         return fileToSave;
     }
     QStringList dialogStarts; // where each file dialog started
-    bool printPages(const QStringList& pages, const QFont&) override
+    PrintOutcome printPages(const QStringList& pages, const QFont&, const QString& title) override
     {
         printed << pages;
-        return printerWorks;
+        printTitles << title;
+        return printOutcome;
     }
     QStringList printed;
-    bool printerWorks = true;
+    QStringList printTitles;
+    PrintOutcome printOutcome = PrintOutcome::Printed;
+    QString savePdfFileName(QWidget*, const QString& start) override
+    {
+        dialogStarts << start;
+        return pdfToSave;
+    }
+    QString pdfToSave;
 
     std::optional<QStringList>
     editKeywords(QWidget*, QPoint, const QStringList& keywords, const QFont&,

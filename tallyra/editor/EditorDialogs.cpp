@@ -4,12 +4,12 @@
 #include "FrmSeektext.h"
 #include "FrmSetting.h"
 #include "HelpWindows.h"
+#include "TextSheets.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
 
 #include <QFileDialog>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -86,23 +86,22 @@ void EditorDialogs::showVersion(QWidget* parent, QPoint at, const QColor& frame)
     dialog.exec();
 }
 
-bool EditorDialogs::printPages(const QStringList& pages, const QFont& font)
+EditorDialogs::PrintOutcome EditorDialogs::printPages(const QStringList& pages, const QFont& font,
+                                                      const QString& title)
 {
     if (QPrinterInfo::defaultPrinter().isNull())
-        return false;
+        return PrintOutcome::NoPrinter;
     QPrinter printer(QPrinterInfo::defaultPrinter());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.setFont(font);
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !printer.newPage())
-            return false;
-        QString page = pages[i];
-        page.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        painter.drawText(painter.viewport(), Qt::AlignLeft | Qt::AlignTop, page);
-    }
-    return painter.end();
+    printer.setDocName(title);
+    drawing::keepPrintMargins(printer);
+    return drawing::printTextPages(printer, pages, font) ? PrintOutcome::Printed
+                                                         : PrintOutcome::Failed;
+}
+
+QString EditorDialogs::savePdfFileName(QWidget* parent, const QString& start)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), start,
+                                        QStringLiteral("PDF (*.pdf)"));
 }
 
 } // namespace tallyra

@@ -62,9 +62,13 @@ public:
     // The version window, modal, opened at `at`.
     virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame);
 
-    // Prints the pages on the default printer, one text a page; false when
-    // there is no printer or printing failed.
-    virtual bool printPages(const QStringList& pages, const QFont& font);
+    // Prints the pages on the default printer as the job `title`, each page
+    // of text from a new sheet, at least 10 mm from the paper's edges.
+    enum class PrintOutcome { Printed, NoPrinter, Failed };
+    virtual PrintOutcome printPages(const QStringList& pages, const QFont& font,
+                                    const QString& title);
+    // The PDF file to save pages in, or empty when the user cancelled.
+    virtual QString savePdfFileName(QWidget* parent, const QString& start);
 };
 
 } // namespace tallyra

@@ -19,6 +19,7 @@
 #include "KeywordPanel.h"
 #include "NameCompletionPopup.h"
 #include "PrintPages.h"
+#include "PrintText.h"
 #include "ReceiptEditor.h"
 #include "ReceiptTextFile.h"
 #include "SelectedAmount.h"
@@ -983,9 +984,8 @@ void FrmInput::openKeywordEditor()
 
 void FrmInput::printText()
 {
-    const PrintPages pages = splitPrintPages(m_editor->editorText());
-    if (!m_dialogs.printPages(pages.pages, m_editor->font()) || pages.tooMany)
-        tell(QStringLiteral("プリントに失敗しました。"));
+    printOrSavePdf(m_dialogs, this, splitPrintPages(m_editor->editorText()), m_editor->font(),
+                   captionFileName(m_state.currentFile), pdfDialogStart(m_state.currentFile));
 }
 
 void FrmInput::insertKeyword(int index)

@@ -4,6 +4,7 @@
 #include "EditorDialogs.h"
 #include "HelpText.h"
 #include "PrintPages.h"
+#include "PrintText.h"
 #include "TextRules.h"
 
 #include <QFrame>
@@ -89,9 +90,8 @@ FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dial
     m_text->setFont(textFont);
     m_status = new QStatusBar(this);
     connect(print, &QPushButton::clicked, this, [this, &dialogs] {
-        if (!dialogs.printPages(splitPrintPages(helpText()).pages, m_text->font()))
-            dialogs.message(this, QMessageBox::Information, QStringLiteral("Tallyra"),
-                            QStringLiteral("プリントに失敗しました。"), QMessageBox::Ok);
+        printOrSavePdf(dialogs, this, splitPrintPages(helpText()), m_text->font(), windowTitle(),
+                       windowTitle() + QStringLiteral(".pdf"));
     });
 }
 

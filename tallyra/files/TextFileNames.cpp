@@ -37,6 +37,17 @@ QString saveDialogStart(const QString& currentFile)
     return currentFile.contains(u'/') ? currentFile : QString();
 }
 
+QString pdfDialogStart(const QString& currentFile)
+{
+    const QString text = saveDialogStart(currentFile);
+    if (text.isEmpty())
+        return QStringLiteral("newfile.pdf");
+    const qsizetype slash = text.lastIndexOf(u'/');
+    const qsizetype dot = text.lastIndexOf(u'.');
+    // A dot in a folder's name is no extension.
+    return (dot > slash + 1 ? text.left(dot) : text) + QStringLiteral(".pdf");
+}
+
 QString openDialogStart(const QString& currentFile)
 {
     const QString text = saveDialogStart(currentFile);

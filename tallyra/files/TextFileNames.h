@@ -19,6 +19,11 @@ QString captionFileName(const QString& path);
 QString openDialogStart(const QString& currentFile);
 QString saveDialogStart(const QString& currentFile);
 
+// Where the PDF of a printed text is offered to be saved: beside the text,
+// named as the text with ".pdf" in place of its last extension ("家計.txt"
+// gives "家計.pdf"); "newfile.pdf" for a new text.
+QString pdfDialogStart(const QString& currentFile);
+
 // Save As to a name ending in "CSV" (in any case) exports instead of saving.
 bool isCsvPath(const QString& path);
 

@@ -395,11 +395,48 @@ TEST_F(FrmInputTest, PrintingGoesToThePrinterInPagesOrSaysItFailed)
     ASSERT_NE(print, nullptr);
     print->trigger();
     EXPECT_EQ(dialogs.printed, QStringList{QStringLiteral("八百屋\r\n2000/1/1")});
+    EXPECT_EQ(dialogs.printTitles, QStringList{QStringLiteral("newfile")});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
-    dialogs.printerWorks = false; // no printer installed
+    dialogs.printOutcome = EditorDialogs::PrintOutcome::Failed;
     print->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("プリントに失敗しました。")});
+}
+
+// Without a printer the pages can go to a PDF file beside the text instead.
+TEST_F(FrmInputTest, WithoutAPrinterThePagesCanBeSavedAsPdf)
+{
+    const QString file = path("家計.txt");
+    writeBytes(file, cp932("八百屋\r\n2000/1/1\r\n"));
+    window().load({file});
+    QAction* print = window().findChild<QAction*>(QStringLiteral("mnuPrint"));
+    dialogs.printOutcome = EditorDialogs::PrintOutcome::NoPrinter;
+
+    dialogs.answers = {QMessageBox::No};
+    print->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
+    EXPECT_TRUE(dialogs.dialogStarts.isEmpty());
+
+    dialogs.messages.clear();
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.pdfToSave = path("家計.pdf");
+    print->trigger();
+    EXPECT_EQ(dialogs.dialogStarts, QStringList{path("家計.pdf")});
+    EXPECT_EQ(dialogs.messages.size(), 1); // the question, and no failure
+    QFile pdf(path("家計.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+
+    // A folder that cannot take the file: said, with the path.
+    dialogs.messages.clear();
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.pdfToSave = path("no such folder/家計.pdf");
+    print->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("PDF ファイルを保存できませんでした。\n") + dialogs.pdfToSave))
+        << dialogs.messages.last().toStdString();
 }
 
 TEST_F(FrmInputTest, OpenAsksAboutUnsavedTextAndKeepsItWhenTheFileCannotBeRead)

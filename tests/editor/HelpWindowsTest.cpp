@@ -3,6 +3,7 @@
 #include "HelpWindows.h"
 
 #include "PrintQt.h"
+#include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,9 @@ using namespace tallyra;
 
 namespace {
 
-class PrintRecorder : public EditorDialogs {
-public:
-    QStringList printed;
-    bool printPages(const QStringList& pages, const QFont&) override
-    {
-        printed += pages;
-        return true;
-    }
-};
-
 TEST(HelpWindows, HelpTextFillsTheWindowBelowItsButtonsAndPrintsWhole)
 {
-    PrintRecorder dialogs;
+    test::ScriptedDialogs dialogs;
     FrmHelp help(QFont(), Qt::lightGray, dialogs);
     help.show();
     help.resize(500, 300);
@@ -43,6 +34,7 @@ TEST(HelpWindows, HelpTextFillsTheWindowBelowItsButtonsAndPrintsWhole)
 
     QTest::mouseClick(help.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_EQ(dialogs.printed.join(QString()), helpText());
+    EXPECT_EQ(dialogs.printTitles, QStringList{QStringLiteral("入力のしかた")});
 }
 
 TEST(HelpWindows, GuideHasItsTwoPartsAndNinePoints)

@@ -47,4 +47,15 @@ TEST(TextFileNames, FileDialogsStartAtTheEditedTextOrWhereTheyLike)
     EXPECT_EQ(saveDialogStart(QStringLiteral("newfile")), QString());
 }
 
+TEST(TextFileNames, PdfIsOfferedBesideTheTextUnderItsName)
+{
+    EXPECT_EQ(pdfDialogStart(QStringLiteral("/home/a/家計.txt")),
+              QStringLiteral("/home/a/家計.pdf"));
+    EXPECT_EQ(pdfDialogStart(QStringLiteral("/home/a.b/家計簿")),
+              QStringLiteral("/home/a.b/家計簿.pdf"));
+    EXPECT_EQ(pdfDialogStart(QStringLiteral("/home/a/.hidden")),
+              QStringLiteral("/home/a/.hidden.pdf"));
+    EXPECT_EQ(pdfDialogStart(QStringLiteral("newfile")), QStringLiteral("newfile.pdf"));
+}
+
 } // namespace
