@@ -248,14 +248,10 @@ void FrmInput::buildMenus()
     connect(add(edit, QStringLiteral("すべて選択"), QStringLiteral("mnuSelectAll")),
             &QAction::triggered, this, [this] {
                 m_editor->setFocus();
-                m_editor->finishLoading();
-                m_editor->selectAll();
+                m_editor->selectWholeText();
             });
     connect(add(edit, QStringLiteral("切り取り"), QStringLiteral("mnuCut")), &QAction::triggered,
-            this, [this] {
-                m_editor->finishLoading();
-                m_editor->cut();
-            });
+            m_editor, &ReceiptEditor::cutSelection);
     connect(add(edit, QStringLiteral("コピー"), QStringLiteral("mnuCopy")), &QAction::triggered,
             m_editor, &QPlainTextEdit::copy);
     connect(add(edit, QStringLiteral("貼り付け"), QStringLiteral("mnuPaste")), &QAction::triggered,
@@ -269,10 +265,7 @@ void FrmInput::buildMenus()
             &QAction::triggered, this, [this] { FindNext(); });
     edit->addSeparator();
     connect(add(edit, QStringLiteral("終端を表示(&E)"), QStringLiteral("mnuEnd")),
-            &QAction::triggered, this, [this] {
-                m_editor->finishLoading();
-                m_editor->moveCursor(QTextCursor::End);
-            });
+            &QAction::triggered, m_editor, &ReceiptEditor::moveCaretToEnd);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     connect(add(tools, QStringLiteral("データ表示"), QStringLiteral("mnuDataDisplay"),
@@ -753,19 +746,15 @@ bool FrmInput::FindNext()
     const QString& search = m_state.searchString;
     if (search.isEmpty())
         return false;
-    m_editor->finishLoading(); // searched whole
     const qsizetype at =
-        findNextIndex(m_editor->toPlainText(), search, m_editor->textCursor().selectionStart());
+        findNextIndex(m_editor->wholePlainText(), search, m_editor->textCursor().selectionStart());
     if (at < 0) {
         m_dialogs.message(this, QMessageBox::Information, QStringLiteral("検索終了"),
                           QStringLiteral("文字列が見当たりません。"),
                           QMessageBox::Ok | QMessageBox::Cancel);
         return false;
     }
-    QTextCursor c = m_editor->textCursor();
-    c.setPosition(int(at));
-    c.setPosition(int(at + search.size()), QTextCursor::KeepAnchor);
-    m_editor->setTextCursor(c);
+    m_editor->selectRange(at, search.size());
     return true;
 }
 
@@ -803,11 +792,7 @@ bool FrmInput::selectDateLine(double year, double month, double day)
     if (line.isEmpty())
         return false;
     // The first place the line's text stands, which may be an earlier line of the same text.
-    const qsizetype at = m_editor->toPlainText().indexOf(line); // whole: read just above
-    QTextCursor c = m_editor->textCursor();
-    c.setPosition(int(at));
-    c.setPosition(int(at + line.size()), QTextCursor::KeepAnchor);
-    m_editor->setTextCursor(c);
+    m_editor->selectRange(m_editor->wholePlainText().indexOf(line), line.size());
     return true;
 }
 
@@ -854,13 +839,8 @@ void FrmInput::refreshProblems()
 
 void FrmInput::goToLine(int line)
 {
-    const QTextBlock block = m_editor->document()->findBlockByNumber(line);
-    if (!block.isValid())
-        return;
-    QTextCursor c(block);
-    m_editor->setTextCursor(c);
-    m_editor->centerCursor();
-    m_editor->setFocus();
+    if (m_editor->putCaretOnLine(line))
+        m_editor->setFocus();
 }
 
 void FrmInput::openSettings()
@@ -888,13 +868,7 @@ void FrmInput::OpenInputTool(const QString& page)
         const ItemTable& rows = m_state.results.itemTable;
         context.names = page == u"店名" ? storeNames(rows) : itemNames(rows);
     }
-    context.insert = [this](const QString& inserted) {
-        m_editor->finishLoading();
-        QTextCursor c = m_editor->textCursor();
-        c.setPosition(c.selectionStart());
-        c.insertText(QString(inserted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        m_editor->setTextCursor(c);
-    };
+    context.insert = [this](const QString& inserted) { m_editor->insertBeforeSelection(inserted); };
     context.returnTimesChanged = [this](int n) { m_state.settings.textreturntimes = n; };
     context.tell = [this](QWidget* over, const QString& message) {
         m_dialogs.message(over, QMessageBox::Information, QStringLiteral("Tallyra"), message,
@@ -991,8 +965,7 @@ void FrmInput::printText()
 void FrmInput::insertKeyword(int index)
 {
     if (index < m_keywordPanel->keywordCount()) {
-        m_editor->finishLoading();
-        m_editor->insertPlainText(m_keywordPanel->insertionText(index));
+        m_editor->typeOverSelection(m_keywordPanel->insertionText(index));
     }
 }
 

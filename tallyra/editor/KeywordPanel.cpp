@@ -94,12 +94,7 @@ QString KeywordPanel::insertionText(int index) const
 
 void KeywordPanel::pressOnKeyword(int index)
 {
-    QTextCursor c = m_editor->textCursor();
-    c.clearSelection();
-    const int start = c.position();
-    c.insertText(insertionText(index));
-    c.setPosition(start, QTextCursor::KeepAnchor);
-    m_editor->setTextCursor(c);
+    m_editor->insertSelected(insertionText(index));
     setHighlighted(m_names[std::size_t(index)], true);
 }
 

@@ -7,6 +7,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTextDocument>
@@ -122,6 +123,76 @@ void ReceiptEditor::finishLoading() const
     auto* self = const_cast<ReceiptEditor*>(this);
     while (self->loadNextPiece()) {
     }
+}
+
+QString ReceiptEditor::wholePlainText() const
+{
+    finishLoading();
+    return toPlainText();
+}
+
+void ReceiptEditor::selectRange(qsizetype at, qsizetype length)
+{
+    finishLoading();
+    QTextCursor c = textCursor();
+    c.setPosition(int(at));
+    c.setPosition(int(at + length), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void ReceiptEditor::selectWholeText()
+{
+    finishLoading();
+    selectAll();
+}
+
+void ReceiptEditor::cutSelection()
+{
+    finishLoading();
+    cut();
+}
+
+void ReceiptEditor::moveCaretToEnd()
+{
+    finishLoading();
+    moveCursor(QTextCursor::End);
+}
+
+bool ReceiptEditor::putCaretOnLine(int line)
+{
+    finishLoading();
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return false;
+    setTextCursor(QTextCursor(block));
+    centerCursor();
+    return true;
+}
+
+void ReceiptEditor::typeOverSelection(const QString& crlfText)
+{
+    finishLoading();
+    insertPlainText(QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void ReceiptEditor::insertBeforeSelection(const QString& crlfText)
+{
+    finishLoading();
+    QTextCursor c = textCursor();
+    c.setPosition(c.selectionStart());
+    c.insertText(QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setTextCursor(c);
+}
+
+void ReceiptEditor::insertSelected(const QString& text)
+{
+    finishLoading();
+    QTextCursor c = textCursor();
+    c.clearSelection();
+    const int start = c.position();
+    c.insertText(text);
+    c.setPosition(start, QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 QString ReceiptEditor::selectedRawText() const

@@ -14,11 +14,30 @@ public:
     // The whole text, also while a long one is still coming in.
     QString editorText() const;
     // A long text shows its first lines at once and takes in the rest between
-    // events, a piece at a time; anything that reads or changes the text
-    // first takes in what is left (finishLoading).
+    // events, a piece at a time. Every function of this class that reads or
+    // changes the text, or moves the caret in it, first takes in what is left,
+    // so no caller has to; finishLoading() does only that.
     void setEditorText(const QString& crlfText);
     void finishLoading() const;
     bool isLoading() const { return !m_pending.isEmpty(); }
+
+    // The whole text as the text box holds it (lines end in LF): positions
+    // in it are caret positions.
+    QString wholePlainText() const;
+    // Selects `length` characters from position `at`.
+    void selectRange(qsizetype at, qsizetype length);
+    void selectWholeText();
+    void cutSelection();
+    void moveCaretToEnd();
+    // Puts the caret at the start of line `line` (from 0) in the middle of
+    // the view; false when the text has no such line.
+    bool putCaretOnLine(int line);
+    // Types `crlfText` in over the selection, as pasting does.
+    void typeOverSelection(const QString& crlfText);
+    // Puts `crlfText` in where the selection starts, keeping the selection's text.
+    void insertBeforeSelection(const QString& crlfText);
+    // Puts `text` (one line) in at the caret and leaves it selected.
+    void insertSelected(const QString& text);
 
     // The selection with CR LF line ends.
     QString selectedEditorText() const;

@@ -1184,6 +1184,16 @@ TEST_F(FrmInputTest, ALongTextShowsAtOnceAndComesInWhole)
     // Read while coming in: the whole text.
     window().load({file});
     EXPECT_EQ(editor->editorText(), text);
+
+    // A line or a word still to come is reached all the same.
+    window().load({file});
+    ASSERT_TRUE(editor->isLoading());
+    EXPECT_TRUE(editor->putCaretOnLine(29990));
+    EXPECT_EQ(editor->textCursor().blockNumber(), 29990);
+    window().load({file});
+    ASSERT_TRUE(editor->isLoading());
+    editor->moveCaretToEnd();
+    EXPECT_EQ(editor->textCursor().blockNumber(), 29998);
 }
 
 } // namespace
