@@ -19,9 +19,11 @@ struct TallyraState {
     bool settingsFileFound = false;
 
     ParseState parse;
+    // The last parse of the text, by the reload or by one of the editor's
+    // commands: results.itemTable.taxAdded() tells which (a reload adds the tax).
     ParseResults results;
     Totals totals;
-    TaxTotals taxTotals;
+    TaxTotals taxTotals; // of the last reload
 
     QString currentFile = NewFile;
     bool dataManagerOpen = false; // from the data manager's load to its unload

@@ -9,7 +9,6 @@
 #include "EditorDialogs.h"
 #include "FilterPanel.h"
 #include "FrameColour.h"
-#include "FrmInput.h"
 #include "FrmSyuukeiDsp.h"
 #include "NameCheck.h"
 #include "PictureBox.h"
@@ -73,9 +72,10 @@ private:
 
 } // namespace
 
-FrmDataManager::FrmDataManager(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs,
-                               QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_editor(editor), m_dialogs(dialogs)
+FrmDataManager::FrmDataManager(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs,
+                               TotalsWindowOwner& totals, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_editor(editor), m_dialogs(dialogs),
+      m_totals(totals)
 {
     setObjectName(QStringLiteral("frmDataManager"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -355,7 +355,7 @@ void FrmDataManager::ReloadData()
     m_reloading = true;
     m_editor.setReloadEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReloadOutcome outcome = tallyra::ReloadData(m_state, m_editor.editor()->editorText());
+    const ReloadOutcome outcome = tallyra::ReloadData(m_state, m_editor.receiptText());
     QApplication::restoreOverrideCursor();
     if (!outcome.parse.complete)
         tell(outcome.parse.message);
@@ -389,24 +389,14 @@ void FrmDataManager::OpenReport(int row)
     }
     if (!isReportRow(row))
         return;
-    // One totals window, kept until the user closes it; each report redraws it.
-    // It belongs to the editor, which outlives every window, not to this one.
-    // The one totals window also outlives a closed data manager: a manager
-    // opened again finds it instead of making a second.
-    if (!m_totalsWindow)
-        m_totalsWindow = m_editor.findChild<FrmSyuukeiDsp*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!m_totalsWindow)
-        m_totalsWindow = new FrmSyuukeiDsp(m_state, m_dialogs, &m_editor);
-    m_totalsWindow->showReport(row, m_base->palette().color(QPalette::Button));
+    m_totals.window().showReport(row, m_base->palette().color(QPalette::Button));
 }
 
 void FrmDataManager::jumpToItem(int line)
 {
     const QString dateCell = m_model->cell(line, ListDate);
     const QString item = m_model->cell(line, ListItem);
-    m_editor.show();
-    m_editor.raise();
-    m_editor.activateWindow();
+    m_editor.bringToFront();
     const std::optional<WantedDate> wanted = readWantedDate(dateCell);
     if (!wanted) {
         tell(QStringLiteral("日付の指定が間違っています。"));
@@ -544,6 +534,18 @@ QMessageBox::StandardButton FrmDataManager::tell(const QString& text)
                              QMessageBox::Ok);
 }
 
+TotalsWindowOwner::~TotalsWindowOwner()
+{
+    delete m_window;
+}
+
+FrmSyuukeiDsp& TotalsWindowOwner::window()
+{
+    if (!m_window)
+        m_window = new FrmSyuukeiDsp(m_state, m_dialogs, m_inFrontOf);
+    return *m_window;
+}
+
 DataManagerLauncher::~DataManagerLauncher()
 {
     delete m_window;
@@ -552,7 +554,7 @@ DataManagerLauncher::~DataManagerLauncher()
 void DataManagerLauncher::open()
 {
     if (!m_window)
-        m_window = new FrmDataManager(m_state, m_editor, m_dialogs);
+        m_window = new FrmDataManager(m_state, m_editor, m_dialogs, m_totals);
     QPalette p = m_window->palette();
     p.setColor(QPalette::Window, frameColour(m_state.settings.mainframecolor, p));
     m_window->setPalette(p);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataManagerLink.h"
+#include "EditorLink.h"
 #include "FrmSyuukeiDsp.h"
 
 #include <QMessageBox>
@@ -26,8 +27,32 @@ namespace tallyra {
 class DataListModel;
 class EditorDialogs;
 class FilterPanel;
-class FrmInput;
 struct TallyraState;
+
+// The one totals window: made for the first report, made again after the
+// user closed it, and outliving every data manager window, since a manager
+// closed and opened again shows its reports in the same window. It stays in
+// front of the editor.
+class TotalsWindowOwner {
+public:
+    TotalsWindowOwner(TallyraState& state, EditorDialogs& dialogs, QWidget* inFrontOf)
+        : m_state(state), m_dialogs(dialogs), m_inFrontOf(inFrontOf)
+    {
+    }
+    ~TotalsWindowOwner();
+    TotalsWindowOwner(const TotalsWindowOwner&) = delete;
+    TotalsWindowOwner& operator=(const TotalsWindowOwner&) = delete;
+
+    FrmSyuukeiDsp& window();
+    // None before the first report or once the user closed it.
+    FrmSyuukeiDsp* shown() const { return m_window; }
+
+private:
+    TallyraState& m_state;
+    EditorDialogs& m_dialogs;
+    QWidget* m_inFrontOf;
+    QPointer<FrmSyuukeiDsp> m_window;
+};
 
 // The data manager: the item rows as a sortable list, the store and category
 // names for spotting variants, and the totals reports with the add-ins. The
@@ -35,8 +60,8 @@ struct TallyraState;
 class FrmDataManager : public QWidget {
     Q_OBJECT
 public:
-    FrmDataManager(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs,
-                   QWidget* parent = nullptr);
+    FrmDataManager(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs,
+                   TotalsWindowOwner& totals, QWidget* parent = nullptr);
     ~FrmDataManager() override;
 
     // Writes a text into Commander, which runs the command it names at once.
@@ -56,7 +81,7 @@ public:
 
     DataListModel& dataList() { return *m_model; }
     // The totals window of the report opened last; none before the first or once closed.
-    FrmSyuukeiDsp* totalsWindow() const { return m_totalsWindow; }
+    FrmSyuukeiDsp* totalsWindow() const { return m_totals.shown(); }
     // The add-in names of the totals list, as last listed.
     const QStringList& addins() const { return m_addins; }
 
@@ -81,8 +106,9 @@ private:
     QMessageBox::StandardButton tell(const QString& text);
 
     TallyraState& m_state;
-    FrmInput& m_editor;
+    EditorLink& m_editor;
     EditorDialogs& m_dialogs;
+    TotalsWindowOwner& m_totals;
     bool m_reloading = false;
     QStringList m_addins;
 
@@ -102,15 +128,15 @@ private:
     QLineEdit* m_sumPrice = nullptr;
     FilterPanel* m_filter = nullptr;
     QLineEdit* m_commander = nullptr;
-    QPointer<FrmSyuukeiDsp> m_totalsWindow;
 };
 
 // Opens the data manager for the editor, creating it on first use, and
 // passes the editor's commands on while it is open.
 class DataManagerLauncher : public DataManagerLink {
 public:
-    DataManagerLauncher(TallyraState& state, FrmInput& editor, EditorDialogs& dialogs)
-        : m_state(state), m_editor(editor), m_dialogs(dialogs)
+    DataManagerLauncher(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs)
+        : m_state(state), m_editor(editor), m_dialogs(dialogs),
+          m_totals(state, dialogs, editor.editorWindow())
     {
     }
     ~DataManagerLauncher() override;
@@ -122,8 +148,9 @@ public:
 
 private:
     TallyraState& m_state;
-    FrmInput& m_editor;
+    EditorLink& m_editor;
     EditorDialogs& m_dialogs;
+    TotalsWindowOwner m_totals;
     QPointer<FrmDataManager> m_window;
 };
 

@@ -796,6 +796,18 @@ bool FrmInput::selectDateLine(double year, double month, double day)
     return true;
 }
 
+QString FrmInput::receiptText() const
+{
+    return m_editor->editorText();
+}
+
+void FrmInput::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void FrmInput::setReloadEnabled(bool enabled)
 {
     m_reloadAction->setEnabled(enabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorLayout.h"
+#include "EditorLink.h"
 #include "FileStamp.h"
 #include "TextFile.h"
 
@@ -30,7 +31,7 @@ struct TallyraState;
 
 // Tallyra's main window: the receipt text with its toolbar, counts and
 // category keyword panel, and the menus that reach every other window.
-class FrmInput : public QMainWindow {
+class FrmInput : public QMainWindow, public EditorLink {
     Q_OBJECT
 public:
     FrmInput(TallyraState& state, EditorDialogs& dialogs, QWidget* parent = nullptr);
@@ -50,15 +51,18 @@ public:
 
     // Selects the next occurrence of the text searched last, starting one
     // character after the selection's start.
-    bool FindNext();
+    bool FindNext() override;
     // Selects the first date line on or after the given day (see FindDateLine);
     // false when there is none.
-    bool selectDateLine(double year, double month, double day);
+    bool selectDateLine(double year, double month, double day) override;
+    QString receiptText() const override;
+    void bringToFront() override;
+    QWidget* editorWindow() override { return this; }
 
     // The data manager the data commands go to; none until the program sets it.
     void setDataManagerLink(DataManagerLink* link) { m_dataManager = link; }
     // The reload command's menu entry and toolbar button.
-    void setReloadEnabled(bool enabled);
+    void setReloadEnabled(bool enabled) override;
 
     // Opens the mouse input tool at the pointer on one of its pages.
     void OpenInputTool(const QString& page);

@@ -29,6 +29,7 @@ void ItemTable::reserve(qsizetype rows)
 void ItemTable::clear()
 {
     m_rows.clear();
+    m_taxAdded = false;
     dates.clear();
     items.clear();
     categories.clear();

@@ -38,6 +38,13 @@ public:
         m_rows[static_cast<std::size_t>(row)].amount = amount;
     }
 
+    // Whether the amounts have the tax added (the reload's tax pass) or
+    // stand as typed: every parse gives them as typed, and the editor's own
+    // commands parse into the same table the reload fills, so readers of a
+    // shared table ask here.
+    bool taxAdded() const { return m_taxAdded; }
+    void markTaxAdded() { m_taxAdded = true; }
+
     void reserve(qsizetype rows);
     void appendRows(const ItemRow& row, int count)
     {
@@ -49,6 +56,7 @@ public:
 
 private:
     std::vector<ItemRow> m_rows;
+    bool m_taxAdded = false;
 };
 
 } // namespace tallyra

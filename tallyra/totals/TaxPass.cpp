@@ -7,6 +7,7 @@ namespace tallyra {
 TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
 {
     TaxTotals t;
+    Q_ASSERT(!table.taxAdded());
     for (int i = 0; i < table.rowCount(); ++i) {
         const double amount = table.amount(i);
         const TaxMark mark = table.taxMark(i);
@@ -19,6 +20,7 @@ TaxTotals ApplyTax(ItemTable& table, const Settings& settings)
         if (mark != TaxMark::None)
             ++t.marked;
     }
+    table.markTaxAdded();
     return t;
 }
 

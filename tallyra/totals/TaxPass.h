@@ -19,7 +19,8 @@ struct TaxTotals {
 };
 
 // Adds the tax to every row that carries no tax label: the integer part of
-// amount x tax percent / 100.
+// amount x tax percent / 100. The table then says so (taxAdded). Once per
+// parse: a second pass would add the tax twice.
 TaxTotals ApplyTax(ItemTable& table, const Settings& settings);
 
 } // namespace tallyra

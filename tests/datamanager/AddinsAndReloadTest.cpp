@@ -91,6 +91,7 @@ TEST(Reload, WritesReceiptDatAndLeavesItForATextWithoutItems)
     EXPECT_TRUE(outcome.writeFailureMessage().isEmpty());
     EXPECT_EQ(state.results.itemTable.rowCount(), 6);
     EXPECT_EQ(state.taxTotals.afterTax, 2400 + 240);
+    EXPECT_TRUE(state.results.itemTable.taxAdded());
     const QByteArray written = readBytes(exportFilePath(state));
     EXPECT_EQ(written.count("\r\n"), 7); // six rows and the closing line end
 
@@ -98,6 +99,10 @@ TEST(Reload, WritesReceiptDatAndLeavesItForATextWithoutItems)
     EXPECT_FALSE(outcome.wroteExport);
     EXPECT_EQ(state.results.itemTable.rowCount(), 0);
     EXPECT_EQ(readBytes(exportFilePath(state)), written);
+
+    // An editor command's parse of the same text gives the amounts as typed.
+    state.parseText(sixRows());
+    EXPECT_FALSE(state.results.itemTable.taxAdded());
 }
 
 TEST(Reload, AFailedWriteSaysWhichFile)
