@@ -2,6 +2,7 @@
 // selected sum, and one window kept while it is open.
 
 #include "AddinRows.h"
+#include "RangeMenuItems.h"
 #include "RecordedMessages.h"
 
 #include "AddinStatusBar.h"
@@ -233,6 +234,7 @@ TEST_F(GraphDragTest, HoverShowsTheDateAndADropListsThePeriod)
     EXPECT_EQ(main.statusPanels().panelTag(4), QDate(2003, 5, 3));
 
     // A new data range leaves its list as it was.
+    openRangeSubmenus(main.findChild<QMenu*>(QStringLiteral("mnuRange")));
     main.findChild<QAction*>(QStringLiteral("mnuMonthrange_2"))->trigger();
     EXPECT_EQ(session.rowCount(), 1);
     EXPECT_EQ(shown->model().rowCount(), 4);
