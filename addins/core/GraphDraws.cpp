@@ -266,7 +266,8 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
     const int longestName = 12 * fullWidth;
     int widestName = 0;
     for (const StoreReceiptStat& st : stats)
-        widestName = std::max(widestName, surface.textWidth(s.table().stores.text(st.store)));
+        widestName = std::max(widestName,
+                              surface.textWidth(text::shownText(s.table().stores.text(st.store))));
     const int slotWidth =
         std::max(1200, (std::min(widestName, longestName) + nameGap + 14) / 15 * 15);
 

@@ -6,6 +6,7 @@
 #include "ColorContrast.h"
 #include "Palette.h"
 #include "PrintQt.h"
+#include "TextRules.h"
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
 
@@ -550,6 +551,28 @@ TEST(Legibility, AVeryLongStoreNameIsShortenedRatherThanWideningEverySlot)
     // The next name starts clear of the shortened one.
     EXPECT_GT(names[1].first - (names[0].first + d.surface.textWidth(shown)),
               d.surface.textWidth(u"　"_s));
+}
+
+// A name of megabytes is laid out only as far as a window shows names: the
+// graphs that print it print its start and "…", never the whole.
+TEST(Legibility, AHugeNameIsPrintedOnlyAsFarAsNamesAreShown)
+{
+    const QString huge(200000, u'あ');
+    const AddinSession s = sessionOf({row(huge, u"2003/5/1"_s, u"10:10"_s, u"x"_s, huge, 100),
+                                      rowOn(u"2003/5/2"_s, 300, u"八百屋"_s)});
+    for (const GraphKind kind :
+         {GraphKind::ReceiptsByStore, GraphKind::StorePies, GraphKind::CategoryPies}) {
+        const Drawn d = draw(kind, s, GraphView{3000, 300, 0});
+        int printed = 0;
+        for (const drawing::PrintedText& t : d.surface.printedTexts()) {
+            if (!t.text.startsWith(u"ああ"))
+                continue;
+            ++printed;
+            EXPECT_LE(t.text.size(), text::MaxShownCharacters + 12) << int(kind);
+            EXPECT_TRUE(t.text.contains(u'…')) << int(kind);
+        }
+        EXPECT_EQ(printed, 1) << int(kind);
+    }
 }
 
 TEST(Legibility, MonthLinesThatShareAColourAreNamedAtTheirEnds)
