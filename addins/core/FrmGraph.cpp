@@ -114,15 +114,12 @@ void FrmGraph::rangeChanged()
 
 void FrmGraph::draw(int scroll)
 {
-    const GraphView view{m_graphBase->width(), m_graphBase->height(), std::max(scroll, 0)};
+    // Nothing is dragged over a graph without range selection, so its slots need not be listed.
+    const GraphView view{m_graphBase->width(), m_graphBase->height(), std::max(scroll, 0),
+                         m_rangeSelection};
     m_frame = m_session.rowCount() == 0
                   ? GraphFrame{}
                   : DrawGraph(currentKind(), m_session, view, m_picture->surface());
-    if (!m_rangeSelection) {
-        // Nothing is dragged over the graph, so its slots need not be kept.
-        m_frame.slotWidth = 0;
-        m_frame.hits = {};
-    }
     if (m_session.rowCount() == 0) {
         // Nothing to show: a blank picture, no scroll bar.
         drawing::PictureSurface& surface = m_picture->surface();

@@ -749,6 +749,17 @@ TEST(Viewport, HundredYearsOfDaysKeepOnlyTheVisiblePart)
     // Past the end the view stays at the end.
     const Drawn beyond = draw(GraphKind::Daily, s, {400, 300, scroll + 5000});
     EXPECT_TRUE(beyond.surface.image() == image);
+
+    // Without range selection no slot is listed, and the drawing is the same.
+    for (const GraphKind kind : {GraphKind::Daily, GraphKind::Weekly, GraphKind::Monthly}) {
+        const Drawn listed = draw(kind, s, {400, 300, 100});
+        const Drawn bare = draw(kind, s, {400, 300, 100, false});
+        EXPECT_FALSE(listed.frame.hits.empty()) << int(kind);
+        EXPECT_TRUE(bare.frame.hits.empty()) << int(kind);
+        EXPECT_EQ(bare.frame.slotWidth, 0) << int(kind);
+        EXPECT_EQ(bare.frame.scrollMax, listed.frame.scrollMax) << int(kind);
+        EXPECT_TRUE(bare.surface.image() == listed.surface.image()) << int(kind);
+    }
 }
 
 } // namespace
