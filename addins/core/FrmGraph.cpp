@@ -4,6 +4,7 @@
 #include "AddinStatusBar.h"
 #include "ChildWindow.h"
 #include "GraphPicture.h"
+#include "PageKeys.h"
 #include "Twips.h"
 
 #include <QFrame>
@@ -82,6 +83,7 @@ FrmGraph::FrmGraph(AddinSession& session, const AddinProgram& program, AddinStat
         draw(0);
     });
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) { draw(value); });
+    widgets::PageWithKeys(*m_picture, [this] { return m_scroll; });
     connect(m_picture, &GraphPicture::hovered, this, &FrmGraph::showHover);
     connect(m_picture, &GraphPicture::draggedTo, this, &FrmGraph::showDragEnd);
     connect(m_picture, &GraphPicture::dropped, this, &FrmGraph::drop);
@@ -112,15 +114,12 @@ void FrmGraph::rangeChanged()
 
 void FrmGraph::draw(int scroll)
 {
-    const GraphView view{m_graphBase->width(), m_graphBase->height(), std::max(scroll, 0)};
+    // Nothing is dragged over a graph without range selection, so its slots need not be listed.
+    const GraphView view{m_graphBase->width(), m_graphBase->height(), std::max(scroll, 0),
+                         m_rangeSelection};
     m_frame = m_session.rowCount() == 0
                   ? GraphFrame{}
                   : DrawGraph(currentKind(), m_session, view, m_picture->surface());
-    if (!m_rangeSelection) {
-        // Nothing is dragged over the graph, so its slots need not be kept.
-        m_frame.slotWidth = 0;
-        m_frame.hits = {};
-    }
     if (m_session.rowCount() == 0) {
         // Nothing to show: a blank picture, no scroll bar.
         drawing::PictureSurface& surface = m_picture->surface();
@@ -140,6 +139,16 @@ void FrmGraph::draw(int scroll)
     }
     m_scroll->setVisible(m_frame.scrollVisible);
     m_scroll->raise();
+    showDragInside();
+}
+
+void FrmGraph::showDragInside()
+{
+    // What GraphBase shows of the picture, down to the scroll bar when there is one.
+    QRect shown = m_graphBase->rect();
+    if (!m_scroll->isHidden())
+        shown.setBottom(m_scroll->geometry().top() - 1);
+    m_picture->setShownArea(shown.translated(-m_picture->pos()));
 }
 
 void FrmGraph::resizeEvent(QResizeEvent* event)

@@ -49,6 +49,8 @@ private:
     void layoutControls();
     // Draws the chosen graph at `scroll` pixels, without marking rows anew.
     void draw(int scroll);
+    // Keeps the drag's box inside the part of the picture the window shows.
+    void showDragInside();
     void showHover(int drawingX);
     void showDragEnd(int drawingX);
     void drop(int startX, int endX);

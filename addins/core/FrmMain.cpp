@@ -8,10 +8,10 @@
 #include "FrmFilter.h"
 #include "FrmGraph.h"
 #include "FrmSelected.h"
+#include "RangeMenuBuilder.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -98,6 +98,8 @@ void FrmMain::buildMenus()
 
     m_rangeMenu = menuBar()->addMenu(QStringLiteral("データ範囲(&R)"));
     m_rangeMenu->setObjectName(QStringLiteral("mnuRange"));
+    m_rangeItems = new RangeMenuBuilder(*m_rangeMenu, this);
+    connect(m_rangeItems, &RangeMenuBuilder::chosen, this, &FrmMain::selectRange);
     buildRangeMenu();
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("ｳｨﾝﾄﾞｳ(&W)"));
@@ -115,62 +117,22 @@ void FrmMain::buildMenus()
 
 void FrmMain::buildRangeMenu()
 {
-    QMenu* menu = m_rangeMenu;
-    menu->clear();
-    delete m_rangeGroup;
-    // One item checked at a time: the range shown.
-    m_rangeGroup = new QActionGroup(this);
-    m_rangeGroup->setExclusive(true);
-    auto addItem = [&](const QString& caption, const QString& name, RangeChoice choice) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(name);
-        item->setCheckable(true);
-        m_rangeGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, choice] { selectRange(choice); });
-        return item;
-    };
-    addItem(QStringLiteral("すべて"), QStringLiteral("mnuALLrange"), {RangeKind::All, 0})
-        ->setChecked(true);
-    const RangeMenus& menus = m_session.rangeMenus();
-    menu->addSeparator();
-    for (std::size_t k = 0; k < menus.years.size(); ++k)
-        addItem(menus.years[k].caption, QStringLiteral("mnuYearrange_%1").arg(k + 1),
-                {RangeKind::Year, int(k)});
-    menu->addSeparator();
-    for (std::size_t k = 0; k < menus.months.size(); ++k)
-        addItem(menus.months[k].caption, QStringLiteral("mnuMonthrange_%1").arg(k + 1),
-                {RangeKind::Month, int(k)});
+    m_rangeItems->rebuild(m_session.rangeMenus(), m_session.rangeChoice());
 }
 
 void FrmMain::selectRange(RangeChoice choice)
 {
     m_session.selectRange(choice);
     m_status->setPanelText(2, m_session.rangeStatusText());
-    checkRangeItem(choice);
+    m_rangeItems->check(choice);
     m_dataList->fillDataList();
     m_graph->rangeChanged();
     refreshGraph();
 }
 
-void FrmMain::checkRangeItem(RangeChoice choice)
-{
-    // Whoever calls, the menu shows the range the session holds.
-    const QString name =
-        choice.kind == RangeKind::All
-            ? QStringLiteral("mnuALLrange")
-            : QStringLiteral("%1_%2")
-                  .arg(choice.kind == RangeKind::Year ? QStringLiteral("mnuYearrange")
-                                                      : QStringLiteral("mnuMonthrange"))
-                  .arg(choice.index + 1);
-    for (QAction* item : m_rangeGroup->actions())
-        if (item->objectName() == name)
-            item->setChecked(true);
-}
-
 void FrmMain::rowsReplaced()
 {
     buildRangeMenu();
-    checkRangeItem(m_session.rangeChoice());
     m_status->setPanelText(2, m_session.rangeStatusText());
     // Its rows were the old file's.
     if (m_selected)

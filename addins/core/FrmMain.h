@@ -10,7 +10,6 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -24,6 +23,7 @@ class FrmDatalist;
 class FrmFilter;
 class FrmGraph;
 class FrmSelected;
+class RangeMenuBuilder;
 
 // The main window of Prodigo and Thriftel: the graph, filter and data list
 // windows inside it, the data range menu, and the status bar. Closing it ends
@@ -65,7 +65,6 @@ protected:
 private:
     void buildMenus();
     void buildRangeMenu();
-    void checkRangeItem(RangeChoice choice);
     QMdiSubWindow* addChild(QWidget* form);
     // Places the children in the client area; `first` leaves room for frames.
     void placeChildren(bool first);
@@ -83,7 +82,7 @@ private:
     QMdiSubWindow* m_filterWindow = nullptr;
     QMdiSubWindow* m_listWindow = nullptr;
     QMenu* m_rangeMenu = nullptr;
-    QActionGroup* m_rangeGroup = nullptr;
+    RangeMenuBuilder* m_rangeItems = nullptr;
     QPointer<FrmSelected> m_selected;
     bool m_placed = false;
 };

@@ -71,8 +71,11 @@ QString twoDigitYear(int year)
     return QString::number(year).right(2);
 }
 
-void fillHits(GraphFrame& frame, const SlotGeometry& g, std::int64_t slotCount, auto dayOfSlot)
+void fillHits(GraphFrame& frame, const GraphView& view, const SlotGeometry& g,
+              std::int64_t slotCount, auto dayOfSlot)
 {
+    if (!view.slotHits)
+        return;
     frame.slotWidth = g.S;
     frame.hits.resize(static_cast<std::size_t>(slotCount));
     for (std::int64_t k = 0; k < slotCount; ++k) {
@@ -103,7 +106,7 @@ GraphFrame DrawDaily(const AddinSession& s, const GraphView& view, drawing::Pict
                                       .rowNames = {u" 日"_s, u" 月"_s, u" 年"_s},
                                       .largest = LargestDayTotal(t)},
                                      view, surface, frame);
-    fillHits(frame, g, slotCount, [&](std::int64_t k) {
+    fillHits(frame, view, g, slotCount, [&](std::int64_t k) {
         const QDate d = QDate::fromJulianDay(first + k);
         return std::pair(d, d);
     });
@@ -157,7 +160,7 @@ GraphFrame DrawWeekly(const AddinSession& s, const GraphView& view,
                                       .rowNames = {u" 日"_s, u" 月"_s, u" 年"_s},
                                       .largest = largestOf(t.WeekSums, [](double w) { return w; })},
                                      view, surface, frame);
-    fillHits(frame, g, slotCount, [&](std::int64_t k) {
+    fillHits(frame, view, g, slotCount, [&](std::int64_t k) {
         const QDate start = QDate::fromJulianDay(first + 7 * k);
         return std::pair(start, start.addDays(6));
     });
@@ -200,7 +203,7 @@ GraphFrame DrawMonthly(const AddinSession& s, const GraphView& view,
                    .rowNames = {u" 月"_s, u" 年"_s},
                    .largest = largestOf(months, [](const MonthSum& m) { return m.total; })},
                   view, surface, frame);
-    fillHits(frame, g, slotCount, [&](std::int64_t k) {
+    fillHits(frame, view, g, slotCount, [&](std::int64_t k) {
         const MonthSum& m = months[static_cast<std::size_t>(k)];
         const QDate start(m.year, m.month, 1);
         return std::pair(start, start.addMonths(1).addDays(-1));
@@ -266,7 +269,8 @@ GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
     const int longestName = 12 * fullWidth;
     int widestName = 0;
     for (const StoreReceiptStat& st : stats)
-        widestName = std::max(widestName, surface.textWidth(s.table().stores.text(st.store)));
+        widestName = std::max(widestName,
+                              surface.textWidth(text::shownText(s.table().stores.text(st.store))));
     const int slotWidth =
         std::max(1200, (std::min(widestName, longestName) + nameGap + 14) / 15 * 15);
 

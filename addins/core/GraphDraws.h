@@ -33,6 +33,9 @@ struct GraphView {
     int baseWidth = 0;  // pixels
     int baseHeight = 0; // pixels
     int scroll = 0;     // the scroll bar's value, pixels; kept within 0 ... scrollMax
+    // Whether the frame lists the slots for hovering and dragging: a window
+    // that selects no periods spares a list of every day of the span.
+    bool slotHits = true;
 };
 
 // One slot of the daily, weekly or monthly graph: its hover zone starts at

@@ -32,6 +32,15 @@ void GraphPicture::clearDrag()
     }
 }
 
+void GraphPicture::setShownArea(const QRect& area)
+{
+    if (area == m_shownArea)
+        return;
+    m_shownArea = area;
+    if (m_dragShown)
+        update();
+}
+
 int GraphPicture::drawingX(int x) const
 {
     return x + surface().viewportOriginPixels();
@@ -49,11 +58,14 @@ void GraphPicture::paintEvent(QPaintEvent* event)
         return;
     const int origin = surface().viewportOriginPixels();
     QPainter p(this);
+    // Never under the scroll bar or below it, where the window shows no drawing.
+    const QRect shown = m_shownArea.isNull() ? rect() : m_shownArea & rect();
+    p.setClipRect(shown);
     const int left = std::min(m_start.x(), m_end.x()) - origin;
     const int right = std::max(m_start.x(), m_end.x()) - origin;
     p.setPen(DragColour);
     p.setBrush(QBrush(DragColour, Qt::BDiagPattern));
-    p.drawRect(QRect(QPoint(left, 0), QPoint(right, height() - 1)));
+    p.drawRect(QRect(QPoint(left, shown.top()), QPoint(right, shown.bottom())));
     p.setPen(QPen(Qt::black, DragLineWidth));
     p.drawLine(m_start - QPoint(origin, 0), m_end - QPoint(origin, 0));
 }

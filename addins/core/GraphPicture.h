@@ -3,6 +3,7 @@
 #include "PictureBox.h"
 
 #include <QPoint>
+#include <QRect>
 
 namespace addins {
 
@@ -22,6 +23,10 @@ public:
     QPoint dragEnd() const { return m_end; }
     // Takes the line and box away (the drawing's scale changed under them).
     void clearDrag();
+
+    // The part of the picture its window shows (widget pixels), where the
+    // drag's box and line are drawn; the whole picture until set.
+    void setShownArea(const QRect& area);
 
     // The drawing's pixel under widget column `x`.
     int drawingX(int x) const;
@@ -46,6 +51,7 @@ private:
     bool m_dragShown = false;
     QPoint m_start;
     QPoint m_end;
+    QRect m_shownArea;
 };
 
 } // namespace addins

@@ -3,6 +3,7 @@
 #include "BarFrame.h"
 #include "NumberFormat.h"
 #include "SharePie.h"
+#include "TextRules.h"
 #include "Twips.h"
 
 #include <QPointF>
@@ -52,7 +53,7 @@ bool holdsAPie(const QRect& box)
 
 QString shareLabel(const QString& name, const PairSum& p)
 {
-    return name + QStringLiteral("  ") + ShareText(p.total, p.filtered);
+    return text::shownText(name) + QStringLiteral("  ") + ShareText(p.total, p.filtered);
 }
 
 // Whether the box (pixels) comes within the pen's reach of the disc.

@@ -30,6 +30,67 @@ RangeMenus BuildRangeMenus(const DataTable& full)
     return menus;
 }
 
+YearBlock SpanYears(const RangeMenus& menus)
+{
+    if (menus.years.empty())
+        return {0, -1};
+    return {menus.years.front().tag, menus.years.back().tag};
+}
+
+std::vector<YearBlock> GroupYears(YearBlock block, int fit)
+{
+    std::vector<YearBlock> runs;
+    fit = std::max(fit, 10);
+    if (block.count() <= fit)
+        return runs;
+    // Round boundaries also below year 0: floor, not truncation.
+    const auto runStart = [](int year, qint64 size) {
+        const qint64 y = year;
+        return y >= 0 ? y - y % size : y - (size - 1 - (-y - 1) % size);
+    };
+    qint64 size = 10;
+    while ((runStart(block.last, size) - runStart(block.first, size)) / size + 1 > fit)
+        size *= 10;
+    for (qint64 start = runStart(block.first, size); start <= block.last; start += size)
+        runs.push_back({int(std::max<qint64>(start, block.first)),
+                        int(std::min<qint64>(start + size - 1, block.last))});
+    return runs;
+}
+
+QString YearRunCaption(YearBlock block)
+{
+    if (block.first == block.last)
+        return QStringLiteral("%1年").arg(block.first);
+    return QStringLiteral("%1年～%2年").arg(block.first).arg(block.last);
+}
+
+QString MonthRunCaption(YearBlock block)
+{
+    return YearRunCaption(block) + QStringLiteral("の各月");
+}
+
+IndexRun MonthsOfYear(const RangeMenus& menus, int year)
+{
+    if (menus.months.empty())
+        return {};
+    const MonthItem& start = menus.months.front();
+    // One item per month from the first: the index follows from the date.
+    const qint64 first = (qint64(year) - start.year) * 12 + (1 - start.month);
+    const qint64 last = first + 11;
+    const qint64 end = qint64(menus.months.size()) - 1;
+    if (last < 0 || first > end)
+        return {};
+    return {int(std::max<qint64>(first, 0)), int(std::min(last, end))};
+}
+
+int YearIndex(const RangeMenus& menus, int year)
+{
+    if (menus.years.empty())
+        return -1;
+    const qint64 k = qint64(year) - menus.years.front().tag;
+    return k >= 0 && k < qint64(menus.years.size()) ? int(k) : -1;
+}
+
 RowRange SelectRange(const DataTable& full, const RangeMenus& menus, RangeChoice choice)
 {
     const auto& rows = full.rows;

@@ -30,6 +30,39 @@ struct RangeMenus {
 
 RangeMenus BuildRangeMenus(const DataTable& full);
 
+// Years first to last, both included: what one submenu of the range menu
+// lists when a span has more years than a screen can show.
+struct YearBlock {
+    int first = 0;
+    int last = 0;
+    int count() const { return last - first + 1; }
+    bool operator==(const YearBlock&) const = default;
+};
+
+// The years of the menus' span; an empty block (count 0) when there are none.
+YearBlock SpanYears(const RangeMenus& menus);
+
+// The submenus that list `block` in at most `fit` entries: runs of 10, 100,
+// 1000 ... years on round boundaries (cut to the block), the shortest runs
+// that leave few enough. Empty when the years fit one entry each. A run
+// listed in turn holds at most 10 runs or years, so `fit` below 10 counts as 10.
+std::vector<YearBlock> GroupYears(YearBlock block, int fit);
+
+// Captions of a run: "2001年～2009年" for the year items under it,
+// "2001年～2009年の各月" for their months; one year reads "2003年の各月".
+QString YearRunCaption(YearBlock block);
+QString MonthRunCaption(YearBlock block);
+
+// Indexes into RangeMenus::months of the months of `year`, first to last;
+// first > last when the span has none.
+struct IndexRun {
+    int first = 0;
+    int last = -1;
+};
+IndexRun MonthsOfYear(const RangeMenus& menus, int year);
+// Index into RangeMenus::years of `year`, or -1.
+int YearIndex(const RangeMenus& menus, int year);
+
 enum class RangeKind { All, Year, Month };
 
 struct RangeChoice {

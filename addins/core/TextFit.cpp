@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "TextRules.h"
+
 #include <algorithm>
 
 namespace addins::graphs {
@@ -7,10 +9,12 @@ namespace addins::graphs {
 QString ElidedText(const drawing::PictureSurface& surface, const QString& text, int room,
                    bool keepFirst)
 {
-    if (surface.textWidth(text) <= room)
-        return text;
+    // A name longer than any window shows is measured only as far as shown.
+    const QString shown = text::shownText(text);
+    if (surface.textWidth(shown) <= room)
+        return shown;
     const QString ellipsis = QStringLiteral("…");
-    QString cut = text;
+    QString cut = shown.size() < text.size() ? shown.chopped(1) : text;
     const qsizetype first = !keepFirst                                          ? 0
                             : text.size() > 1 && text.front().isHighSurrogate() ? 2
                                                                                 : 1;

@@ -6,6 +6,7 @@
 #include "BarFrame.h"
 #include "LastcartTables.h"
 #include "NumberFormat.h"
+#include "TextFit.h"
 #include "Twips.h"
 
 #include <algorithm>
@@ -23,16 +24,12 @@ constexpr int kRowPitch = 500;
 // Room kept free at the right for the vertical scroll bar (16 pixels).
 constexpr int kScrollBarTwips = 16 * TwipsPerPixel;
 
-// `name` cut short with "…" so that it takes at most `room` twips.
+// `name` cut short with "…" so that it takes at most `room` twips; nothing
+// where not even one character and "…" fit.
 QString fitted(const drawing::PictureSurface& surface, const QString& name, int room)
 {
-    if (surface.textWidth(name) <= room)
-        return name;
-    const QString ellipsis = QStringLiteral("…");
-    QString s = name;
-    while (!s.isEmpty() && surface.textWidth(s + ellipsis) > room)
-        s.chop(1);
-    return s.isEmpty() ? QString() : s + ellipsis;
+    const QString shown = addins::graphs::ElidedText(surface, name, room, false);
+    return shown == QStringLiteral("…") && name != shown ? QString() : shown;
 }
 
 void printItem(drawing::PictureSurface& surface, const QString& s, const QColor& color)

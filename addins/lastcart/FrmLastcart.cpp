@@ -5,6 +5,7 @@
 #include "FrmAbout.h"
 #include "GraphPicture.h"
 #include "LastcartTables.h"
+#include "PageKeys.h"
 #include "ProgramVersion.h"
 #include "Twips.h"
 
@@ -107,6 +108,9 @@ FrmLastcart::FrmLastcart(const addins::AddinSession& session, QWidget* parent)
     connect(m_vScroll, &QScrollBar::valueChanged, this, &FrmLastcart::draw);
     m_picture->installEventFilter(this);
     m_graphBase->installEventFilter(this);
+    // The keys page the way the wheel scrolls: down the list of tab 2, else sideways.
+    widgets::PageWithKeys(*m_picture,
+                          [this] { return m_vScroll->isVisible() ? m_vScroll : m_hScroll; });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();

@@ -2,6 +2,7 @@
 // with its data range menu and data list, headless.
 
 #include "AddinRows.h"
+#include "RangeMenuItems.h"
 #include "RecordedMessages.h"
 
 #include "AddinRun.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -248,7 +250,12 @@ protected:
         return w;
     }
     QString panel(int i) { return window.statusPanels().panelText(i); }
-    QAction* action(const QString& name) { return find<QAction>(name); }
+    QAction* action(const QString& name)
+    {
+        openRangeSubmenus(find<QMenu>("mnuRange"));
+        return find<QAction>(name);
+    }
+    // The first level of the range menu.
     QStringList rangeCaptions()
     {
         QStringList out;
@@ -256,10 +263,18 @@ protected:
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     }
+    QStringList captionsIn(const QString& submenu)
+    {
+        QStringList out;
+        for (QAction* a : find<QMenu>(submenu)->actions())
+            out << a->text();
+        return out;
+    }
     QStringList checkedRangeItems()
     {
         QStringList out;
-        for (QAction* a : find<QMenu>("mnuRange")->actions())
+        openRangeSubmenus(find<QMenu>("mnuRange"));
+        for (QAction* a : rangeItemsUnder(find<QMenu>("mnuRange")))
             if (a->isChecked())
                 out << a->objectName();
         return out;
@@ -275,9 +290,11 @@ protected:
 TEST_F(FrmMainTest, StartsOnAllRowsWithTheRangeMenuBuilt)
 {
     EXPECT_EQ(window.windowTitle(), u"Prodigo");
-    EXPECT_EQ(rangeCaptions(), QStringList({"すべて", "-", " 2003年", " 2004年", "-", "2003年11月",
-                                            "2003年12月", "2004年1月", "2004年2月"}));
+    EXPECT_EQ(rangeCaptions(), QStringList({"すべて", "-", " 2003年", " 2004年", "-",
+                                            "2003年の各月", "2004年の各月"}));
     EXPECT_EQ(checkedRangeItems(), QStringList{"mnuALLrange"});
+    EXPECT_EQ(captionsIn("mnuMonthsof_2003"), QStringList({"2003年11月", "2003年12月"}));
+    EXPECT_EQ(captionsIn("mnuMonthsof_2004"), QStringList({"2004年1月", "2004年2月"}));
     EXPECT_EQ(action("mnuYearrange_2")->text(), u" 2004年");
     EXPECT_EQ(action("mnuMonthrange_4")->text(), u"2004年2月");
     EXPECT_EQ(panel(1), u"リストの合計 2,699円"); // 2698.5 rounds half away from zero
@@ -341,8 +358,10 @@ TEST_F(FrmMainTest, ReplacedRowsKeepTheRangeAndTheTickedNames)
                                  row("薬局", "2004/2/9", "10:00", "湿布", "", 500),
                                  row("八百屋", "2004/3/1", "9:5", "なす", "食品", 80)}));
     window.rowsReplaced();
-    EXPECT_EQ(rangeCaptions(), QStringList({"すべて", "-", " 2003年", " 2004年", "-", "2003年12月",
-                                            "2004年1月", "2004年2月", "2004年3月"}));
+    EXPECT_EQ(rangeCaptions(), QStringList({"すべて", "-", " 2003年", " 2004年", "-",
+                                            "2003年の各月", "2004年の各月"}));
+    openRangeSubmenus(find<QMenu>("mnuRange"));
+    EXPECT_EQ(captionsIn("mnuMonthsof_2004"), QStringList({"2004年1月", "2004年2月", "2004年3月"}));
     EXPECT_EQ(checkedRangeItems(), QStringList{"mnuMonthrange_3"});
     EXPECT_EQ(panel(2), u"データ範囲: 2004年2月");
     EXPECT_EQ(list()->model()->rowCount(), 2);
@@ -464,6 +483,94 @@ TEST_F(FrmMainTest, TheVersionMenuShowsTheProgramModally)
     EXPECT_TRUE(version.startsWith(u"ﾊﾞｰｼﾞｮﾝ "));
     EXPECT_EQ(description,
               u"グラフの範囲をマウスで指定することにより、高額商品リストを表示します。");
+}
+
+// A span of thousands of years: few items are made, every menu fits the
+// screen, and the keys reach the first year and the last month.
+class LongSpanRangeMenuTest : public ::testing::Test {
+protected:
+    LongSpanRangeMenuTest() { window.show(); }
+
+    // Arrows down to the item with `caption` (or the last item), then opens
+    // or chooses it as Right or Return would.
+    QMenu* keyTo(QMenu* menu, const QString& caption = QString())
+    {
+        QList<QAction*> items;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                items << a;
+        QAction* target = caption.isNull() ? items.back() : nullptr;
+        for (QAction* a : items)
+            if (a->text() == caption)
+                target = a;
+        EXPECT_NE(target, nullptr) << caption.toStdString();
+        for (int k = 0; k <= int(items.size()) && menu->activeAction() != target; ++k)
+            QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), target);
+        if (!target)
+            return nullptr;
+        if (!target->menu()) {
+            QTest::keyClick(menu, Qt::Key_Return);
+            return nullptr;
+        }
+        QTest::keyClick(menu, Qt::Key_Right);
+        QMenu* sub = target->menu();
+        EXPECT_TRUE(sub->isVisible()) << caption.toStdString();
+        // On the screen whole, so whatever is highlighted in it can be seen.
+        EXPECT_TRUE(free.contains(sub->geometry())) << caption.toStdString();
+        return sub;
+    }
+    QMenu* openRangeMenu()
+    {
+        QMenu* range = window.findChild<QMenu*>(QStringLiteral("mnuRange"));
+        range->popup(free.topLeft());
+        EXPECT_TRUE(free.contains(range->geometry()));
+        return range;
+    }
+    QString panel(int i) { return window.statusPanels().panelText(i); }
+
+    AddinSession session = sessionOf({row("八百屋", "2001/1/1", "9:5", "きゅうり", "食品", 100),
+                                      row("魚屋", "9999/12/31", "21:30", "鯵", "魚", 2500)});
+    RecordedMessages messages;
+    AddinProgram program = prodigo::ProdigoProgram();
+    FrmMain window{session, program, messages};
+    QRect free = window.screen()->availableGeometry();
+};
+
+TEST_F(LongSpanRangeMenuTest, KeysReachTheLastMonthAndTheFirstYear)
+{
+    ASSERT_EQ(session.rangeMenus().months.size(), 7999u * 12u);
+    EXPECT_LT(window.findChildren<QAction*>().size(), 100);
+
+    // The last entry of each level holds the last month.
+    QMenu* menu = openRangeMenu();
+    QStringList path;
+    while (menu) {
+        QMenu* next = keyTo(menu);
+        if (next)
+            path << next->title();
+        menu = next;
+    }
+    EXPECT_EQ(path.back(), u"9999年の各月");
+    EXPECT_EQ(panel(2), u"データ範囲: 9999年12月");
+    EXPECT_EQ(session.rowCount(), 1);
+    QAction* lastMonth = window.findChild<QAction*>(QStringLiteral("mnuMonthrange_95988"));
+    ASSERT_NE(lastMonth, nullptr);
+    EXPECT_EQ(lastMonth->text(), u"9999年12月");
+    EXPECT_TRUE(lastMonth->isChecked());
+
+    // The first entry after すべて leads to the first year, a run at a time.
+    menu = keyTo(openRangeMenu(), QStringLiteral("2001年～2999年"));
+    while (menu) {
+        const QAction* first = menu->actions().front();
+        menu = keyTo(menu, first->text());
+    }
+    EXPECT_EQ(panel(2), u"データ範囲:  2001年");
+    EXPECT_EQ(session.rowCount(), 1);
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("mnuYearrange_1"))->isChecked());
+    EXPECT_FALSE(lastMonth->isChecked());
+    // Only the menus opened were filled.
+    EXPECT_LT(window.findChildren<QAction*>().size(), 200);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // selected sum, and one window kept while it is open.
 
 #include "AddinRows.h"
+#include "RangeMenuItems.h"
 #include "RecordedMessages.h"
 
 #include "AddinStatusBar.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 
@@ -233,6 +235,7 @@ TEST_F(GraphDragTest, HoverShowsTheDateAndADropListsThePeriod)
     EXPECT_EQ(main.statusPanels().panelTag(4), QDate(2003, 5, 3));
 
     // A new data range leaves its list as it was.
+    openRangeSubmenus(main.findChild<QMenu*>(QStringLiteral("mnuRange")));
     main.findChild<QAction*>(QStringLiteral("mnuMonthrange_2"))->trigger();
     EXPECT_EQ(session.rowCount(), 1);
     EXPECT_EQ(shown->model().rowCount(), 4);
@@ -250,6 +253,27 @@ TEST_F(GraphDragTest, HoverShowsTheDateAndADropListsThePeriod)
     // Closing the main window takes the list with it.
     main.close();
     EXPECT_FALSE(main.selectedWindow() && main.selectedWindow()->isVisible());
+}
+
+// The drag's hatched box covers what the window shows of the drawing, down
+// to the scroll bar, and never the strip below it.
+TEST_F(GraphDragTest, TheDragBoxStopsAtTheScrollBar)
+{
+    const auto* bar = main.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    ASSERT_TRUE(bar->isVisible());
+    const int barTop = picture()->mapFrom(bar->parentWidget(), bar->geometry().topLeft()).y();
+    ASSERT_LT(barTop + bar->height(), picture()->height()); // the picture runs on below it
+    drag(0, 2);
+    ASSERT_TRUE(picture()->dragShown());
+    const QImage image = picture()->grab().toImage();
+    const QColor hatch(255, 128, 128);
+    int lowest = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == hatch)
+                lowest = y;
+    EXPECT_GE(lowest, barTop - 2);
+    EXPECT_LT(lowest, barTop);
 }
 
 TEST_F(GraphDragTest, ATabClickOrNewRangeTakesTheDragAway)

@@ -6,6 +6,7 @@
 #include "ColorContrast.h"
 #include "Palette.h"
 #include "PrintQt.h"
+#include "TextRules.h"
 #include "Twips.h"
 #include "drawing/DrawingProbe.h"
 
@@ -552,6 +553,28 @@ TEST(Legibility, AVeryLongStoreNameIsShortenedRatherThanWideningEverySlot)
               d.surface.textWidth(u"　"_s));
 }
 
+// A name of megabytes is laid out only as far as a window shows names: the
+// graphs that print it print its start and "…", never the whole.
+TEST(Legibility, AHugeNameIsPrintedOnlyAsFarAsNamesAreShown)
+{
+    const QString huge(200000, u'あ');
+    const AddinSession s = sessionOf({row(huge, u"2003/5/1"_s, u"10:10"_s, u"x"_s, huge, 100),
+                                      rowOn(u"2003/5/2"_s, 300, u"八百屋"_s)});
+    for (const GraphKind kind :
+         {GraphKind::ReceiptsByStore, GraphKind::StorePies, GraphKind::CategoryPies}) {
+        const Drawn d = draw(kind, s, GraphView{3000, 300, 0});
+        int printed = 0;
+        for (const drawing::PrintedText& t : d.surface.printedTexts()) {
+            if (!t.text.startsWith(u"ああ"))
+                continue;
+            ++printed;
+            EXPECT_LE(t.text.size(), text::MaxShownCharacters + 12) << int(kind);
+            EXPECT_TRUE(t.text.contains(u'…')) << int(kind);
+        }
+        EXPECT_EQ(printed, 1) << int(kind);
+    }
+}
+
 TEST(Legibility, MonthLinesThatShareAColourAreNamedAtTheirEnds)
 {
     // 35 months: months 31 ... 35 take the colours of months 2 ... 6 again.
@@ -726,6 +749,17 @@ TEST(Viewport, HundredYearsOfDaysKeepOnlyTheVisiblePart)
     // Past the end the view stays at the end.
     const Drawn beyond = draw(GraphKind::Daily, s, {400, 300, scroll + 5000});
     EXPECT_TRUE(beyond.surface.image() == image);
+
+    // Without range selection no slot is listed, and the drawing is the same.
+    for (const GraphKind kind : {GraphKind::Daily, GraphKind::Weekly, GraphKind::Monthly}) {
+        const Drawn listed = draw(kind, s, {400, 300, 100});
+        const Drawn bare = draw(kind, s, {400, 300, 100, false});
+        EXPECT_FALSE(listed.frame.hits.empty()) << int(kind);
+        EXPECT_TRUE(bare.frame.hits.empty()) << int(kind);
+        EXPECT_EQ(bare.frame.slotWidth, 0) << int(kind);
+        EXPECT_EQ(bare.frame.scrollMax, listed.frame.scrollMax) << int(kind);
+        EXPECT_TRUE(bare.surface.image() == listed.surface.image()) << int(kind);
+    }
 }
 
 } // namespace

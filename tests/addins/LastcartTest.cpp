@@ -471,6 +471,23 @@ TEST(DrawDayInMonth, AMonthOfNothingListsWithoutBars)
     EXPECT_TRUE(hasText(surface, u"日用品 "_s));
 }
 
+TEST(DrawDayInMonth, AHugeNameIsCutToItsColumnWithoutLayingOutTheWhole)
+{
+    const QString huge(200000, u'あ');
+    const AddinSession s = sessionOf({rowOf(u"2003/5/20"_s, huge, 500, huge)});
+    drawing::PictureSurface surface = newSurface();
+    DrawDayInMonth(s, kListView, surface);
+    Texts names;
+    for (const auto& entry : textsAt(surface, 900))
+        if (entry.second.startsWith(u"あ"))
+            names.push_back(entry);
+    ASSERT_EQ(names.size(), 2u); // the category column and the store column
+    for (const auto& [x, shown] : names) {
+        EXPECT_TRUE(shown.endsWith(u"… ")) << x;
+        EXPECT_LT(shown.size(), 100) << x;
+    }
+}
+
 TEST(DrawDayInMonth, ALongListGrowsDownwardsAndScrolls)
 {
     QStringList rows;

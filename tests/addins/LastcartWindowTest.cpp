@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 using namespace addins;
@@ -219,6 +220,20 @@ TEST_F(FrmLastcartTest, CopyPutsTheWholeTrendOnTheClipboardAlsoWhereItIsScrolled
     EXPECT_EQ(window.picture().surface().image().width(), graphBase()->width());
 }
 
+TEST_F(FrmLastcartTest, PageKeysMoveATrendSidewaysByWhatGraphBaseShows)
+{
+    window.resize(200, 400);
+    QApplication::processEvents();
+    showTab(2);
+    QScrollBar* sideways = bar("HScroll1");
+    ASSERT_GT(sideways->maximum(), graphBase()->width());
+    QTest::keyClick(&window.picture(), Qt::Key_PageDown);
+    EXPECT_EQ(sideways->value(), graphBase()->width());
+    EXPECT_EQ(window.picture().surface().viewportOriginPixels(), graphBase()->width());
+    QTest::keyClick(&window.picture(), Qt::Key_PageUp);
+    EXPECT_EQ(sideways->value(), 0);
+}
+
 TEST(FrmLastcart, ALongListScrollsDownwardsAndCopiesWhole)
 {
     QStringList rows;
@@ -239,6 +254,9 @@ TEST(FrmLastcart, ALongListScrollsDownwardsAndCopiesWhole)
         down->maximum(),
         (whole - text::pixelsToTwips(window.findChild<QFrame*>(u"GraphBase"_s)->height()) + 14) /
             15);
+    // PageDown on the drawing goes a page down the list, as a trough click does.
+    QTest::keyClick(&window.picture(), Qt::Key_PageDown);
+    EXPECT_EQ(down->value(), window.findChild<QFrame*>(u"GraphBase"_s)->height());
     down->setValue(down->maximum());
     bool lastShown = false;
     for (const drawing::PrintedText& t : window.picture().surface().printedTexts())

@@ -60,6 +60,89 @@ TEST(RangeMenus, SelectRangeCutsYearsAndMonthsIncludingEmptyOnes)
     EXPECT_EQ(s.rowCount(), 3);
 }
 
+// The years a block lists, walking its submenus as a user would: every year
+// of the span once, in order, and no menu longer than `fit` (or 10).
+void collectYears(YearBlock block, int fit, std::vector<int>& years)
+{
+    const std::vector<YearBlock> runs = GroupYears(block, fit);
+    if (runs.empty()) {
+        ASSERT_LE(block.count(), std::max(fit, 10));
+        for (int y = block.first; y <= block.last; ++y)
+            years.push_back(y);
+        return;
+    }
+    ASSERT_LE(int(runs.size()), std::max(fit, 10));
+    for (const YearBlock& run : runs) {
+        ASSERT_LT(run.count(), block.count()); // each level narrows
+        collectYears(run, fit, years);
+    }
+}
+
+TEST(RangeMenus, LongSpansGroupYearsIntoRoundRunsThatFit)
+{
+    using Runs = std::vector<YearBlock>;
+    EXPECT_EQ(GroupYears({2001, 2003}, 13), Runs{});
+    EXPECT_EQ(GroupYears({2001, 2013}, 13), Runs{});
+    const Runs decades = GroupYears({2001, 2098}, 13);
+    ASSERT_EQ(decades.size(), 10u);
+    EXPECT_EQ(decades.front(), (YearBlock{2001, 2009}));
+    EXPECT_EQ(decades[1], (YearBlock{2010, 2019}));
+    EXPECT_EQ(decades.back(), (YearBlock{2090, 2098}));
+    EXPECT_EQ(GroupYears({2001, 9999}, 13), (Runs{{2001, 2999},
+                                                  {3000, 3999},
+                                                  {4000, 4999},
+                                                  {5000, 5999},
+                                                  {6000, 6999},
+                                                  {7000, 7999},
+                                                  {8000, 8999},
+                                                  {9000, 9999}}));
+    // A screen for fewer than ten items still gets runs of ten.
+    EXPECT_EQ(GroupYears({2001, 2015}, 3), (Runs{{2001, 2009}, {2010, 2015}}));
+    // Round boundaries below year 0 too.
+    EXPECT_EQ(GroupYears({-15, 4}, 10), (Runs{{-15, -11}, {-10, -1}, {0, 4}}));
+
+    const struct {
+        YearBlock span;
+        int fit;
+    } spans[] = {{{2001, 9999}, 13}, {{2001, 9999}, 30}, {{2001, 2098}, 5},
+                 {{1, 9999}, 40},    {{-99, 101}, 12},   {{1999, 2000}, 1}};
+    for (const auto& c : spans) {
+        std::vector<int> years;
+        collectYears(c.span, c.fit, years);
+        ASSERT_EQ(int(years.size()), c.span.count()) << c.span.first << " " << c.fit;
+        for (std::size_t k = 0; k < years.size(); ++k)
+            ASSERT_EQ(years[k], c.span.first + int(k));
+    }
+}
+
+TEST(RangeMenus, RunCaptionsAndTheMonthsOfEachYear)
+{
+    EXPECT_EQ(YearRunCaption({2001, 2009}), u"2001年～2009年");
+    EXPECT_EQ(MonthRunCaption({2010, 2019}), u"2010年～2019年の各月");
+    EXPECT_EQ(MonthRunCaption({2003, 2003}), u"2003年の各月");
+
+    // Months 2003/11 ... 2005/2.
+    const AddinSession s = sessionOf(
+        {row("a", "2003/11/20", "10:00", "x", "", 1), row("a", "2005/2/3", "10:00", "x", "", 2)});
+    const RangeMenus& m = s.rangeMenus();
+    EXPECT_EQ(SpanYears(m), (YearBlock{2003, 2005}));
+    const struct {
+        int year;
+        int first;
+        int last;
+    } cases[] = {{2002, 0, -1}, {2003, 0, 1}, {2004, 2, 13}, {2005, 14, 15}, {2006, 0, -1}};
+    for (const auto& c : cases) {
+        const IndexRun run = MonthsOfYear(m, c.year);
+        EXPECT_EQ(run.first > run.last ? -1 : run.first, c.first > c.last ? -1 : c.first) << c.year;
+        EXPECT_EQ(run.first > run.last ? -1 : run.last, c.first > c.last ? -1 : c.last) << c.year;
+        for (int k = run.first; k <= run.last; ++k)
+            EXPECT_EQ(m.months[std::size_t(k)].year, c.year) << k;
+    }
+    EXPECT_EQ(YearIndex(m, 2002), -1);
+    EXPECT_EQ(YearIndex(m, 2005), 2);
+    EXPECT_EQ(SpanYears(AddinSession(DataTable{}).rangeMenus()).count(), 0);
+}
+
 TEST(Allsum, TablesOfTheWholeRange)
 {
     // 2003/5/1 is a Thursday.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 using namespace addins;
@@ -136,6 +137,47 @@ TEST_F(ThriftelWindowTest, EachTabDrawsItsGraphAndOnlyTheWideOnesScroll)
             EXPECT_EQ(picture().size(), alone.image().size());
         }
     }
+}
+
+// A wide drawing moves a page at a time, the width GraphBase shows, by a
+// click in the scroll bar's trough or by PageDown and PageUp on the drawing.
+TEST_F(ThriftelWindowTest, TroughClicksAndPageKeysMoveTheDrawingByItsVisibleWidth)
+{
+    // Two years of days.
+    session.replaceRows(
+        tableOf({row(u"八百屋"_s, u"2003/1/1"_s, u"9:05"_s, u"なす"_s, u"食品"_s, 100),
+                 row(u"魚屋"_s, u"2004/12/31"_s, u"9:05"_s, u"鯵"_s, u"魚"_s, 200)}));
+    window.rowsReplaced();
+    showTab(u"日ごと"_s);
+    QScrollBar* bar = scroll();
+    ASSERT_TRUE(bar->isVisible());
+    const int page = graphBase()->width();
+    ASSERT_GT(bar->maximum(), 3 * page);
+    EXPECT_EQ(bar->pageStep(), page);
+
+    const QPoint trough(bar->width() * 3 / 4, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, trough);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, trough);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_EQ(picture().surface().viewportOriginPixels(), page);
+
+    // A click or Tab gives the drawing the keys.
+    EXPECT_EQ(picture().focusPolicy(), Qt::StrongFocus);
+    const struct {
+        Qt::Key key;
+        int value;
+    } keys[] = {{Qt::Key_PageDown, 2 * page}, {Qt::Key_PageDown, 3 * page},
+                {Qt::Key_PageUp, 2 * page},   {Qt::Key_PageUp, page},
+                {Qt::Key_PageUp, 0},          {Qt::Key_PageUp, 0}};
+    for (const auto& k : keys) {
+        QTest::keyClick(&picture(), k.key);
+        EXPECT_EQ(bar->value(), k.value) << k.key;
+        EXPECT_EQ(picture().surface().viewportOriginPixels(), k.value) << k.key;
+    }
+    // A graph without a scroll bar lets the keys go on.
+    showTab(u"全体"_s);
+    QTest::keyClick(&picture(), Qt::Key_PageDown);
+    EXPECT_EQ(picture().surface().viewportOriginPixels(), 0);
 }
 
 TEST_F(ThriftelWindowTest, TheTotalPieStandsInTheMiddleOfGraphBase)
