@@ -1,5 +1,7 @@
 #include "ThreeDView.h"
 
+#include "NearClip.h"
+
 #include "PictureSurface.h"
 #include "TextRules.h"
 
@@ -93,6 +95,43 @@ std::optional<QPoint> Project(const ViewParameters& view, Point3 p, int SH)
 std::optional<QPoint> RotateAndProject(const ViewParameters& view, Point3 p, int SH)
 {
     return Project(view, Rotate(view, p), SH);
+}
+
+double DepthAhead(const ViewParameters& view, Point3 rotated)
+{
+    return rotated.z * view.m - view.ez;
+}
+
+bool InFront(const ViewParameters& view, Point3 rotated)
+{
+    return DepthAhead(view, rotated) >= NearDistance;
+}
+
+QList<QPoint> ProjectPolygonInFront(const ViewParameters& view, std::span<const Point3> rotated,
+                                    int SH)
+{
+    const std::vector<Point3> kept = ClipPolygonToNear(
+        rotated, NearDistance, [&view](const Point3& p) { return DepthAhead(view, p); });
+    QList<QPoint> out;
+    out.reserve(static_cast<qsizetype>(kept.size()));
+    for (const Point3& p : kept)
+        if (const std::optional<QPoint> px = Project(view, p, SH))
+            out.append(*px);
+    return out;
+}
+
+std::optional<std::pair<QPoint, QPoint>> ProjectLineInFront(const ViewParameters& view, Point3 a,
+                                                            Point3 b, int SH)
+{
+    const auto kept = ClipSegmentToNear(a, b, NearDistance,
+                                        [&view](const Point3& p) { return DepthAhead(view, p); });
+    if (!kept)
+        return std::nullopt;
+    const std::optional<QPoint> from = Project(view, kept->first, SH);
+    const std::optional<QPoint> to = Project(view, kept->second, SH);
+    if (!from || !to)
+        return std::nullopt;
+    return std::pair(*from, *to);
 }
 
 QString PrintForm(double value)

@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QString>
 
+#include <QList>
+
 #include <optional>
+#include <span>
 
 namespace drawing {
 class PictureSurface;
@@ -69,6 +72,23 @@ std::optional<QPoint> Project(const ViewParameters& view, Point3 p, int SH);
 
 // Rotates and projects.
 std::optional<QPoint> RotateAndProject(const ViewParameters& view, Point3 p, int SH);
+
+// How far an (already rotated) point stands in front of the eye, in
+// magnified depth; behind the eye it is negative.
+double DepthAhead(const ViewParameters& view, Point3 rotated);
+// The least depth ahead of the eye a point is drawn at. Nearer points would
+// be thrown far off the picture; behind the eye they would come out mirrored.
+inline constexpr double NearDistance = 1;
+// Whether a rotated point stands at or past the near plane.
+bool InFront(const ViewParameters& view, Point3 rotated);
+
+// The pixels of a polygon of rotated corners, cut at the near plane: nothing
+// behind the eye is drawn. Empty when nothing of it is in front.
+QList<QPoint> ProjectPolygonInFront(const ViewParameters& view, std::span<const Point3> rotated,
+                                    int SH);
+// The two pixels of the part of a rotated line in front of the near plane.
+std::optional<std::pair<QPoint, QPoint>> ProjectLineInFront(const ViewParameters& view, Point3 a,
+                                                            Point3 b, int SH);
 
 // A number in the print form of the boxes: a sign space for a non-negative
 // number and no zero before the point (0.3 gives " .3", -0.5 "-.5").
