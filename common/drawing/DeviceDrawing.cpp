@@ -139,4 +139,45 @@ void polyline(PictureSurface& surface, const QList<QPoint>& points)
     painter.drawPolyline(drawn.constData(), static_cast<int>(drawn.size()));
 }
 
+ShapePainter::ShapePainter(PictureSurface& surface)
+    : m_active(surface.canPaint()), m_foreColor(surface.foreColor()),
+      m_lineWidth(surface.lineWidth())
+{
+    if (!m_active)
+        return;
+    surface.beginPainting(m_painter);
+    surface.preparePainter(m_painter, m_foreColor);
+    m_penColor = m_foreColor;
+    m_brushColor = m_painter.brush().color();
+}
+
+void ShapePainter::polygon(const QPoint* points, int count, const QColor& fill, bool outlined)
+{
+    if (!m_active || count <= 0)
+        return;
+    usePen(outlined ? m_foreColor : fill);
+    if (fill != m_brushColor) {
+        m_painter.setBrush(fill);
+        m_brushColor = fill;
+    }
+    m_painter.drawPolygon(points, count, Qt::OddEvenFill);
+}
+
+void ShapePainter::line(QPoint from, QPoint to)
+{
+    if (!m_active)
+        return;
+    usePen(m_foreColor);
+    const QPoint ends[2] = {from, to};
+    m_painter.drawPolyline(ends, 2);
+}
+
+void ShapePainter::usePen(const QColor& color)
+{
+    if (color == m_penColor)
+        return;
+    m_painter.setPen(QPen(color, m_lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_penColor = color;
+}
+
 } // namespace drawing
