@@ -115,8 +115,7 @@ FrmAverage::FrmAverage(const DataTable& table, const AverageWindowSetup& setup,
     // largest day, and the first averaging type.
     fillCategoryList();
     fillDates();
-    m_maxvaltext->setText(
-        AmountRangeText(StartAmountRange(LargestDayTotal(BuildDayTable(m_table, {})))));
+    m_maxvaltext->setText(AmountRangeText(StartAmountRange(LargestDayTotal(m_table))));
     m_averagecycle->setCurrentRow(static_cast<int>(setup.startType));
 
     // The whole of graphdsp and the panel, whatever the frame around them takes.

@@ -55,18 +55,26 @@ ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
     return out;
 }
 
+Rotation::Rotation(const ViewParameters& view)
+    : m_cx(std::cos(view.aX)), m_sx(std::sin(view.aX)), m_cy(std::cos(view.aY)),
+      m_sy(std::sin(view.aY)), m_cz(std::cos(view.aZ)), m_sz(std::sin(view.aZ))
+{
+}
+
+Point3 Rotation::operator()(Point3 p) const
+{
+    const double y1 = p.y * m_cx - p.z * m_sx;
+    const double z1 = p.y * m_sx + p.z * m_cx;
+    const double x2 = p.x * m_cy + z1 * m_sy;
+    const double z2 = -p.x * m_sy + z1 * m_cy;
+    const double x3 = x2 * m_cz - y1 * m_sz;
+    const double y3 = x2 * m_sz + y1 * m_cz;
+    return {x3, y3, z2};
+}
+
 Point3 Rotate(const ViewParameters& view, Point3 p)
 {
-    const double cx = std::cos(view.aX), sx = std::sin(view.aX);
-    const double cy = std::cos(view.aY), sy = std::sin(view.aY);
-    const double cz = std::cos(view.aZ), sz = std::sin(view.aZ);
-    const double y1 = p.y * cx - p.z * sx;
-    const double z1 = p.y * sx + p.z * cx;
-    const double x2 = p.x * cy + z1 * sy;
-    const double z2 = -p.x * sy + z1 * cy;
-    const double x3 = x2 * cz - y1 * sz;
-    const double y3 = x2 * sz + y1 * cz;
-    return {x3, y3, z2};
+    return Rotation(view)(p);
 }
 
 double RoundHalfEven(double v)

@@ -60,6 +60,16 @@ std::optional<double> StrictNumber(const QString& text);
 // Turns a point about x by aX, then about y by aY, then about z by aZ.
 Point3 Rotate(const ViewParameters& view, Point3 p);
 
+// The same turn with its sines and cosines taken once, for scenes of many points.
+class Rotation {
+public:
+    explicit Rotation(const ViewParameters& view);
+    Point3 operator()(Point3 p) const;
+
+private:
+    double m_cx, m_sx, m_cy, m_sy, m_cz, m_sz;
+};
+
 // Rounding to the nearest integer with halves to the even neighbour.
 double RoundHalfEven(double v);
 

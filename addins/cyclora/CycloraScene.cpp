@@ -4,6 +4,7 @@
 #include "PictureSurface.h"
 #include "Twips.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QRect>
@@ -26,37 +27,65 @@ constexpr int LabelEdge = 6;
 
 } // namespace
 
-MonthScene BuildMonthScene(const addins::DayTable& days)
+MonthScene IndexMonths(const addins::DayTable& days)
 {
     MonthScene s;
     const int n = days.dayCount();
-    s.front.reserve(static_cast<std::size_t>(n));
-    s.monthStarts.assign(static_cast<std::size_t>(n), false);
     if (n == 0)
         return s;
     double largest = days.days.front().overall;
     double smallest = std::min(0.0, largest);
-    int k = 0;
-    QDate previous = days.date(0);
-    s.months.push_back(QDate(previous.year(), previous.month(), 1));
-    s.monthFirstDay.push_back(0);
-    for (int d = 0; d < n; ++d) {
-        const QDate date = d == 0 ? previous : previous.addDays(1);
-        if (d > 0 && date.month() != previous.month()) {
-            ++k;
-            s.monthStarts[static_cast<std::size_t>(d)] = true;
-            s.months.push_back(QDate(date.year(), date.month(), 1));
-            s.monthFirstDay.push_back(d);
-        }
-        const double v = days.days[static_cast<std::size_t>(d)].overall;
-        largest = std::max(largest, v);
-        smallest = std::min(smallest, v);
-        s.front.push_back(Point3{DayWidth * date.day(), v / 5, MonthDepth * k});
-        previous = date;
+    for (const addins::DayRow& day : days.days) {
+        largest = std::max(largest, day.overall);
+        smallest = std::min(smallest, day.overall);
     }
     s.top = largest / 5;
     s.bottom = smallest / 5;
+    // Month by month rather than day by day: a period may span millennia.
+    const QDate first = days.date(0);
+    QDate month(first.year(), first.month(), 1);
+    for (;;) {
+        const qint64 d = month < first ? 0 : first.daysTo(month);
+        if (d >= n)
+            break;
+        s.months.push_back(month);
+        s.monthFirstDay.push_back(static_cast<int>(d));
+        month = month.addMonths(1);
+    }
     return s;
+}
+
+MonthScene BuildMonthScene(const addins::DayTable& days)
+{
+    MonthScene s = IndexMonths(days);
+    const int n = days.dayCount();
+    s.front.reserve(static_cast<std::size_t>(n));
+    s.monthStarts.assign(static_cast<std::size_t>(n), false);
+    for (int k = 0; k < static_cast<int>(s.months.size()); ++k) {
+        const int first = s.monthFirstDay[static_cast<std::size_t>(k)];
+        if (k > 0)
+            s.monthStarts[static_cast<std::size_t>(first)] = true;
+        const int end = MonthEnd(s, k, n);
+        for (int d = first; d < end; ++d)
+            s.front.push_back(RibbonPoint(s, days, k, d));
+    }
+    return s;
+}
+
+int MonthEnd(const MonthScene& scene, int k, int dayCount)
+{
+    return k + 1 < static_cast<int>(scene.months.size())
+               ? scene.monthFirstDay[static_cast<std::size_t>(k) + 1]
+               : dayCount;
+}
+
+Point3 RibbonPoint(const MonthScene& scene, const addins::DayTable& days, int k, int d)
+{
+    const int first = scene.monthFirstDay[static_cast<std::size_t>(k)];
+    // The period's first month may start on any day; the others on the 1st.
+    const int firstDayOfMonth = k == 0 ? days.date(0).day() : 1;
+    return Point3{DayWidth * (firstDayOfMonth + d - first),
+                  days.days[static_cast<std::size_t>(d)].overall / 5, MonthDepth * k};
 }
 
 BoxCorners MonthBox(double z0, double z1, double top)
@@ -81,10 +110,28 @@ Point3 behind(Point3 p)
 struct SceneDrawing {
     drawing::PictureSurface& surface;
     const ViewParameters& view;
+    threed::Rotation rotate;
     int SH;
     QRect picture;
     QSet<QPoint> farPixels;
     QList<QRect> labels;
+    // One painter for the shapes, put aside while a label is printed.
+    std::optional<drawing::ShapePainter> painter;
+    QHash<QString, int> textWidths;
+
+    drawing::ShapePainter& shapes()
+    {
+        if (!painter)
+            painter.emplace(surface);
+        return *painter;
+    }
+    int textWidth(const QString& s)
+    {
+        auto it = textWidths.find(s);
+        if (it == textWidths.end())
+            it = textWidths.insert(s, surface.textWidth(s));
+        return *it;
+    }
 };
 
 enum class MonthSight { Hidden, OnePixel, Shown };
@@ -95,25 +142,26 @@ enum class MonthSight { Hidden, OnePixel, Shown };
 // such month may already have taken.
 MonthSight monthSight(SceneDrawing& scene, const MonthScene& months, int k)
 {
-    const BoxCorners box = MonthBox(MonthDepth * k, MonthDepth * (k + 1), months.top);
+    // The month's box, reaching down to the lowest ribbon.
+    BoxCorners box = MonthBox(MonthDepth * k, MonthDepth * (k + 1), months.top);
+    for (Point3& corner : box)
+        if (corner.y == 0)
+            corner.y = months.bottom;
     bool allInFront = true, anyInFront = false;
     QRect covered;
-    for (Point3 corner : box) {
-        for (double y : {months.bottom, months.top}) {
-            corner.y = y;
-            const Point3 r = threed::Rotate(scene.view, corner);
-            if (!threed::InFront(scene.view, r)) {
-                allInFront = false;
-                continue;
-            }
-            anyInFront = true;
-            const Pixel p = threed::Project(scene.view, r, scene.SH);
-            if (!p) {
-                allInFront = false;
-                continue;
-            }
-            covered |= QRect(*p, QSize(1, 1));
+    for (const Point3& corner : box) {
+        const Point3 r = scene.rotate(corner);
+        if (!threed::InFront(scene.view, r)) {
+            allInFront = false;
+            continue;
         }
+        anyInFront = true;
+        const Pixel p = threed::Project(scene.view, r, scene.SH);
+        if (!p) {
+            allInFront = false;
+            continue;
+        }
+        covered |= QRect(*p, QSize(1, 1));
     }
     if (!anyInFront)
         return MonthSight::Hidden;
@@ -147,8 +195,10 @@ bool mayShow(const Pixel* corners, int count, const QRect& picture)
 
 // The ribbon of the days [first, end): one quadrilateral between each day
 // and the next, cut at the near plane where it reaches behind the eye.
-void drawRibbon(SceneDrawing& scene, const MonthScene& months, int first, int end)
+void drawRibbon(SceneDrawing& scene, const MonthScene& months, const addins::DayTable& days, int k)
 {
+    const int first = months.monthFirstDay[static_cast<std::size_t>(k)];
+    const int end = MonthEnd(months, k, days.dayCount());
     const ViewParameters& view = scene.view;
     struct Day {
         Point3 a, b;  // rotated
@@ -156,8 +206,9 @@ void drawRibbon(SceneDrawing& scene, const MonthScene& months, int first, int en
     };
     auto dayAt = [&](int d) {
         Day day;
-        day.a = threed::Rotate(view, months.front[static_cast<std::size_t>(d)]);
-        day.b = threed::Rotate(view, behind(months.front[static_cast<std::size_t>(d)]));
+        const Point3 front = RibbonPoint(months, days, k, d);
+        day.a = scene.rotate(front);
+        day.b = scene.rotate(behind(front));
         if (threed::InFront(view, day.a) && threed::InFront(view, day.b)) {
             day.pa = threed::Project(view, day.a, scene.SH);
             day.pb = threed::Project(view, day.b, scene.SH);
@@ -173,14 +224,14 @@ void drawRibbon(SceneDrawing& scene, const MonthScene& months, int first, int en
         const Pixel corners[4] = {from.pa, from.pb, to.pb, to.pa};
         if (from.pa && from.pb && to.pa && to.pb) {
             if (mayShow(corners, 4, scene.picture)) {
-                points = {*corners[0], *corners[1], *corners[2], *corners[3]};
-                drawing::polygon(scene.surface, points);
+                const QPoint quad[4] = {*corners[0], *corners[1], *corners[2], *corners[3]};
+                scene.shapes().polygon(quad, 4);
             }
         } else {
             const Point3 quad[4] = {from.a, from.b, to.b, to.a};
             points = threed::ProjectPolygonInFront(view, quad, scene.SH);
             if (points.size() >= 2)
-                drawing::polygon(scene.surface, points);
+                scene.shapes().polygon(points.constData(), static_cast<int>(points.size()));
         }
         from = to;
     }
@@ -193,12 +244,12 @@ void drawBox(SceneDrawing& scene, const BoxCorners& box, AfterLabelEdge afterLab
 {
     Point3 corners[8];
     for (int k = 0; k < 8; ++k)
-        corners[k] = threed::Rotate(scene.view, box[static_cast<std::size_t>(k)]);
+        corners[k] = scene.rotate(box[static_cast<std::size_t>(k)]);
     for (int e = 0; e < 12; ++e) {
         const auto line = threed::ProjectLineInFront(scene.view, corners[MonthBoxEdges[e][0]],
                                                      corners[MonthBoxEdges[e][1]], scene.SH);
         if (line)
-            drawing::polyline(scene.surface, {line->first, line->second});
+            scene.shapes().line(line->first, line->second);
         if (e == LabelEdge && threed::InFront(scene.view, corners[2]) &&
             threed::InFront(scene.view, corners[6]))
             afterLabelEdge(threed::Project(scene.view, corners[2], scene.SH),
@@ -216,8 +267,7 @@ void drawLabel(SceneDrawing& scene, QDate month, const Pixel& c3, const Pixel& c
     const QString year = QStringLiteral(" %1 ").arg(month.year());
     const QString slash = QStringLiteral("/");
     const QString number = QStringLiteral(" %1 ").arg(month.month());
-    const int widthTwips =
-        surface.textWidth(year) + surface.textWidth(slash) + surface.textWidth(number);
+    const int widthTwips = scene.textWidth(year) + scene.textWidth(slash) + scene.textWidth(number);
     const QSize size((widthTwips + text::TwipsPerPixel - 1) / text::TwipsPerPixel,
                      (surface.lineHeight() + text::TwipsPerPixel - 1) / text::TwipsPerPixel);
     QRect rect(QPoint(c7->x(), c3->y()), size);
@@ -231,6 +281,7 @@ void drawLabel(SceneDrawing& scene, QDate month, const Pixel& c3, const Pixel& c
         if (drawn.intersects(rect))
             return;
     scene.labels.append(rect);
+    scene.painter.reset();
     surface.setCurrentX(text::pixelsToTwips(rect.left()));
     surface.setCurrentY(text::pixelsToTwips(rect.top()));
     surface.print({month.year(), "/", month.month()}, false);
@@ -241,9 +292,11 @@ void drawLabel(SceneDrawing& scene, QDate month, const Pixel& c3, const Pixel& c
 void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& days,
                     const ViewParameters& view)
 {
-    const MonthScene months = BuildMonthScene(days);
+    const MonthScene months = IndexMonths(days);
     const int SH = surface.image().height();
-    SceneDrawing scene{surface, view, SH, QRect(0, 0, surface.image().width(), SH), {}, {}};
+    SceneDrawing scene{
+        surface, view, threed::Rotation(view), SH, QRect(0, 0, surface.image().width(), SH), {}, {},
+        {},      {}};
 
     surface.clear();
     if (months.months.empty())
@@ -254,15 +307,11 @@ void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& da
         sight[static_cast<std::size_t>(k)] = monthSight(scene, months, k);
 
     surface.setForeColor(Qt::black);
-    const int n = days.dayCount();
-    for (int k = 0; k < monthCount; ++k) {
-        if (sight[static_cast<std::size_t>(k)] == MonthSight::Hidden)
-            continue;
-        const int first = months.monthFirstDay[static_cast<std::size_t>(k)];
-        const int end =
-            k + 1 < monthCount ? months.monthFirstDay[static_cast<std::size_t>(k + 1)] : n;
-        drawRibbon(scene, months, first, end);
-    }
+    for (int k = 0; k < monthCount; ++k)
+        if (sight[static_cast<std::size_t>(k)] != MonthSight::Hidden)
+            drawRibbon(scene, months, days, k);
+    // The painter takes the fore colour at its start.
+    scene.painter.reset();
 
     surface.setForeColor(QColor(150, 150, 150));
     const int M = months.monthChanges();

@@ -43,6 +43,13 @@ struct MonthScene {
 };
 
 MonthScene BuildMonthScene(const addins::DayTable& days);
+// The scene without its per-day points: the months, where each starts, and
+// the heights. What a drawing needs before it knows which months show.
+MonthScene IndexMonths(const addins::DayTable& days);
+// The day after the last of month k.
+int MonthEnd(const MonthScene& scene, int k, int dayCount);
+// A(d) of day d, which falls in month k.
+threed::Point3 RibbonPoint(const MonthScene& scene, const addins::DayTable& days, int k, int d);
 
 // Corners c1 ... c8 (index 0 ... 7) of a box between depths z0 and z1.
 using BoxCorners = std::array<threed::Point3, 8>;

@@ -148,7 +148,7 @@ ShapePainter::ShapePainter(PictureSurface& surface)
     surface.beginPainting(m_painter);
     surface.preparePainter(m_painter, m_foreColor);
     m_penColor = m_foreColor;
-    m_brushColor = m_painter.brush().color();
+    m_surfaceBrush = m_painter.brush();
 }
 
 void ShapePainter::polygon(const QPoint* points, int count, const QColor& fill, bool outlined)
@@ -156,9 +156,22 @@ void ShapePainter::polygon(const QPoint* points, int count, const QColor& fill, 
     if (!m_active || count <= 0)
         return;
     usePen(outlined ? m_foreColor : fill);
-    if (fill != m_brushColor) {
+    if (m_surfaceBrushSet || fill != m_brushColor) {
         m_painter.setBrush(fill);
         m_brushColor = fill;
+        m_surfaceBrushSet = false;
+    }
+    m_painter.drawPolygon(points, count, Qt::OddEvenFill);
+}
+
+void ShapePainter::polygon(const QPoint* points, int count)
+{
+    if (!m_active || count <= 0)
+        return;
+    usePen(m_foreColor);
+    if (!m_surfaceBrushSet) {
+        m_painter.setBrush(m_surfaceBrush);
+        m_surfaceBrushSet = true;
     }
     m_painter.drawPolygon(points, count, Qt::OddEvenFill);
 }

@@ -62,6 +62,8 @@ public:
     // Filled with `fill`; outlined in the fore colour, or with `outlined`
     // false in `fill` itself, which covers the same pixels without a frame.
     void polygon(const QPoint* points, int count, const QColor& fill, bool outlined = true);
+    // Filled as the surface fills (its fill colour, or nothing), outlined in the fore colour.
+    void polygon(const QPoint* points, int count);
     void line(QPoint from, QPoint to);
 
 private:
@@ -71,6 +73,8 @@ private:
     QColor m_foreColor;
     QColor m_penColor;
     QColor m_brushColor;
+    QBrush m_surfaceBrush;
+    bool m_surfaceBrushSet = true;
     int m_lineWidth = 1;
     QPainter m_painter;
 };

@@ -299,4 +299,38 @@ TEST(CycloraMonthScene, LabelsNeitherOverlapNorLeaveThePicture)
     }
 }
 
+TEST(CycloraMonthScene, APeriodRunningToAFarYearKeepsEveryMonth)
+{
+    // Three years of days, then nothing until a last day in 9999.
+    addins::DayTable days = daysOf(QDate(2001, 1, 15), QDate(9999, 12, 31),
+                                   [](int d) { return d < 1100 ? 2000.0 : 0; });
+    days.days.back().overall = 3000;
+    const MonthScene months = IndexMonths(days);
+    ASSERT_EQ(months.months.size(), std::size_t((9999 - 2001) * 12 + 12));
+    EXPECT_EQ(months.months.back(), QDate(9999, 12, 1));
+    EXPECT_EQ(months.monthFirstDay.back(), QDate(2001, 1, 15).daysTo(QDate(9999, 12, 1)));
+    EXPECT_EQ(months.monthFirstDay[1], 17);
+    EXPECT_DOUBLE_EQ(months.top, 3000 / 5.0);
+    // The point of a day in a far month stands at its month's depth.
+    const int last = days.dayCount() - 1;
+    const Point3 p = RibbonPoint(months, days, static_cast<int>(months.months.size()) - 1, last);
+    EXPECT_DOUBLE_EQ(p.x, 31 * DayWidth);
+    EXPECT_DOUBLE_EQ(p.z, MonthDepth * (months.months.size() - 1));
+
+    // Drawn at the start view: the first months as ever, their labels apart.
+    drawing::PictureSurface s(6000, kSH * 15);
+    threed::PreparePicture(s);
+    s.setFillColor(kFill);
+    s.setFillStyle(drawing::FillStyle::Solid);
+    DrawMonthScene(s, days, {200, 200, -1000, 50, 50, 0.3, -0.2, 0, 0});
+    const QList<drawing::PrintedText>& texts = s.printedTexts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.size() % 3, 0);
+    int filled = 0;
+    for (int y = 0; y < s.image().height(); ++y)
+        for (int x = 0; x < s.image().width(); ++x)
+            filled += s.image().pixelColor(x, y) == kFill;
+    EXPECT_GT(filled, 0);
+}
+
 } // namespace
