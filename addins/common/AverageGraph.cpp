@@ -171,7 +171,7 @@ QColor AverageTextColor(const QColor& series, const QColor& ground)
 double StartAmountRange(double largestDay)
 {
     const double v = std::max(largestDay, AmountUnit);
-    return (roundHalfEven(v / AmountUnit) + 1) * AmountUnit;
+    return std::min((roundHalfEven(v / AmountUnit) + 1) * AmountUnit, MaxAmountRange);
 }
 
 double LargestDayTotal(const DayTable& table)
@@ -198,10 +198,16 @@ QString AmountRangeText(double range)
     return QLatin1Char(' ') + QString::number(range, 'f', 0);
 }
 
+bool AmountRangeTooLarge(QStringView typed)
+{
+    return text::readNumber(typed) > MaxAmountRange;
+}
+
 UsedNumber ReadAmountRange(QStringView typed)
 {
     const double read = text::readNumber(typed);
-    const double used = std::trunc(std::max(read, AmountUnit) / AmountUnit) * AmountUnit;
+    const double used =
+        std::min(std::trunc(std::max(read, AmountUnit) / AmountUnit) * AmountUnit, MaxAmountRange);
     return {used, used != read};
 }
 

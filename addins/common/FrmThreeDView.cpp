@@ -1,5 +1,6 @@
 #include "FrmThreeDView.h"
 
+#include "InvalidInput.h"
 #include "PictureBox.h"
 #include "PictureSurface.h"
 #include "TextRules.h"
@@ -159,6 +160,9 @@ void FrmThreeDView::buildControls()
         m_dragHint->adjustSize();
     }
 
+    for (QLineEdit* box : {m_xval, m_Yval, m_Zval, m_mxval, m_myval, m_magnifytext})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { showNumberValidity(*box); });
+
     // Connected once every start value is in, so building draws nothing.
     connect(m_VScroll1, &QScrollBar::valueChanged, this, &FrmThreeDView::zoomChanged);
     connect(m_magnifytext, &QLineEdit::textChanged, this, &FrmThreeDView::magnificationChanged);
@@ -223,15 +227,16 @@ ViewParameters FrmThreeDView::readView()
 
 void FrmThreeDView::showRotationValidity()
 {
-    for (QLineEdit* box : m_rotate) {
-        if (!box)
-            continue;
-        const bool bad = !StrictNumber(box->text());
-        // Red until the text is a number again; the view keeps the last angle.
-        box->setStyleSheet(bad ? QStringLiteral("QLineEdit { color: rgb(255, 0, 0); "
-                                                "background: rgb(255, 210, 210); }")
-                               : QString());
-    }
+    // Red until the text is a number again; the view keeps the last angle.
+    for (QLineEdit* box : m_rotate)
+        if (box)
+            widgets::MarkInvalidInput(*box, !StrictNumber(box->text()));
+}
+
+void FrmThreeDView::showNumberValidity(QLineEdit& box)
+{
+    // A box with no number reads as 0: shown red, like an angle that is no number.
+    widgets::MarkInvalidInput(box, !HasLeadingNumber(box.text()));
 }
 
 void FrmThreeDView::drawScene()

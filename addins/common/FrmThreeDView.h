@@ -95,6 +95,7 @@ private:
     void buildControls();
     void layoutFrame();
     void showRotationValidity();
+    void showNumberValidity(QLineEdit& box);
     void zoomChanged(int value);
     void magnificationChanged(const QString& text);
     void moveChanged(int value);

@@ -34,6 +34,31 @@ std::optional<double> StrictNumber(const QString& text)
     return v;
 }
 
+bool HasLeadingNumber(QStringView text)
+{
+    // The leading-number rule skips spaces wherever they stand.
+    auto isSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    auto skipSpaces = [&] {
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
+    };
+    skipSpaces();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        ++i;
+        skipSpaces();
+    }
+    if (i < text.size() && isDigit(text[i]))
+        return true;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        skipSpaces();
+        return i < text.size() && isDigit(text[i]);
+    }
+    return false;
+}
+
 ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
 {
     ReadView out;

@@ -57,6 +57,10 @@ ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
 // The whole text as a number, or nothing: spaces around it are allowed.
 std::optional<double> StrictNumber(const QString& text);
 
+// Whether a box read by its leading number holds one at all: "12", " -.5",
+// "3abc" do; "abc", "", "-" and "." do not (they would read as 0).
+bool HasLeadingNumber(QStringView text);
+
 // Turns a point about x by aX, then about y by aY, then about z by aZ.
 Point3 Rotate(const ViewParameters& view, Point3 p);
 

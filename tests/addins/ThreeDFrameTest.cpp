@@ -153,6 +153,20 @@ TEST(PanorelWindow, StartsWithItsOwnViewAndNoRotation)
     EXPECT_EQ(view.boxes().size(), 3u);
 }
 
+TEST(PanorelWindow, NumberBoxWithoutANumberShowsRed)
+{
+    const addins::DataTable table = tableOf(kRows);
+    panorel::PanorelView view(table);
+    FrmThreeDView& f = view.frame();
+    for (QLineEdit* box : {f.xval(), f.Yval(), f.Zval(), f.mxval(), f.myval(), f.magnifytext()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(u"abc"_s);
+        EXPECT_TRUE(box->styleSheet().contains(u"255, 0, 0"_s));
+        box->setText(u"-50"_s);
+        EXPECT_TRUE(box->styleSheet().isEmpty());
+    }
+}
+
 TEST(PanorelWindow, ReplacedRowsAreBoxedInTheViewAsItStands)
 {
     addins::WindowOnRows<panorel::PanorelView> running(tableOf(kRows));

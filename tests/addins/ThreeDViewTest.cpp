@@ -153,6 +153,16 @@ TEST(ThreeDViewTexts, BoxesReadByTheirRules)
     EXPECT_FALSE(r.rotationInvalid[0] || r.rotationInvalid[1] || r.rotationInvalid[2]);
 }
 
+TEST(ThreeDViewTexts, WhetherABoxHoldsALeadingNumber)
+{
+    const std::vector<std::pair<QString, bool>> cases = {
+        {u"12"_s, true}, {u" -.5"_s, true}, {u"3abc"_s, true}, {u"- 7"_s, true}, {u"abc"_s, false},
+        {u""_s, false},  {u"-"_s, false},   {u"."_s, false},   {u"+x"_s, false}, {u"１２"_s, false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(HasLeadingNumber(text), expected) << text.toStdString();
+}
+
 TEST(ThreeDViewTexts, AngleThatIsNoNumberKeepsTheLastUsableOne)
 {
     const ViewParameters last{0, 0, 0, 0, 0, 0, 0.7, 0.8, 0.9};
