@@ -262,11 +262,28 @@ void FrmThreeDView::zoomChanged(int value)
 void FrmThreeDView::magnificationChanged(const QString& text)
 {
     const double next = text::readNumber(text);
-    if (const std::optional<int> v = RescaledMove(m_HScroll1->value(), m_previousMagnification,
-                                                  next, m_HScroll1->minimum(),
-                                                  m_HScroll1->maximum()))
+    DrawBatch batch(*this);
+    int minimum = m_HScroll1->minimum(), maximum = m_HScroll1->maximum();
+    if (m_options.sceneWidth) {
+        const MoveRange range = MoveBarRange(m_options.sceneWidth(), next, m_options.moveMinimum);
+        minimum = range.minimum;
+        maximum = range.maximum;
+    }
+    const std::optional<int> v =
+        RescaledMove(m_HScroll1->value(), m_previousMagnification, next, minimum, maximum);
+    m_HScroll1->setRange(minimum, maximum);
+    if (v)
         m_HScroll1->setValue(*v);
     m_previousMagnification = next;
+}
+
+void FrmThreeDView::fitMoveRange()
+{
+    if (!m_options.sceneWidth)
+        return;
+    const MoveRange range = MoveBarRange(
+        m_options.sceneWidth(), text::readNumber(m_magnifytext->text()), m_options.moveMinimum);
+    m_HScroll1->setRange(range.minimum, range.maximum);
 }
 
 void FrmThreeDView::moveChanged(int value)

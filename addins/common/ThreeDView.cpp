@@ -192,6 +192,16 @@ std::optional<int> RescaledMove(int moveValue, double previous, double next, int
     return static_cast<int>(v);
 }
 
+MoveRange MoveBarRange(double sceneWidth, double m, int leastMinimum)
+{
+    // Kept inside an int and at least one step wide, whatever was typed.
+    constexpr double Largest = 1e9;
+    const double reach = std::clamp(std::ceil(std::abs(sceneWidth * m)), 1.0, Largest);
+    const int maximum = static_cast<int>(reach);
+    const int minimum = std::max(leastMinimum, -maximum / 2);
+    return {std::min(minimum, 0), maximum};
+}
+
 MoveTexts MoveBarTexts(int moveValue)
 {
     return {PrintForm(-static_cast<double>(moveValue)), PrintForm(moveValue + 250.0)};

@@ -118,6 +118,16 @@ QString MagnifyText(int zoomValue);
 std::optional<int> RescaledMove(int moveValue, double previous, double next, int minimum,
                                 int maximum);
 
+// The move bar's range for a scene reaching sceneWidth units along x at
+// magnification m: at its maximum the scene's far end has moved to the
+// picture's left edge, so the whole bar pans across the scene; below 0 it
+// goes no further than `leastMinimum`, nor than half the scene.
+struct MoveRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+MoveRange MoveBarRange(double sceneWidth, double m, int leastMinimum);
+
 // The offset and eye x boxes for a move bar value: -value and value + 250.
 struct MoveTexts {
     QString mxval;

@@ -43,7 +43,10 @@ CycloraView::CycloraView(const addins::DataTable& table, addins::AddinMessages& 
     o.drawScene = [this](drawing::PictureSurface& surface, const threed::ViewParameters& view) {
         cyclora::DrawMonthScene(surface, m_average->dayTable(), view);
     };
+    // The month boxes stand 1550 wide, whatever the period.
+    o.sceneWidth = [] { return BoxWidth; };
     m_monthView = std::make_unique<threed::FrmThreeDView>(std::move(o));
+    m_monthView->fitMoveRange();
     // A new drawing of the averaging window brings new days; a picture left
     // showing the old ones would disagree with the graph beside it.
     connect(m_average.get(), &addins::FrmAverage::graphDrawn, this, &CycloraView::DrawMonthScene);

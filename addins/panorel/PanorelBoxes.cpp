@@ -74,6 +74,15 @@ std::vector<BoxCorners> BuildBoxScene(const std::vector<Receipt>& receipts, cons
     return boxes;
 }
 
+double SceneWidth(const std::vector<BoxCorners>& boxes)
+{
+    double reach = 0;
+    for (const BoxCorners& box : boxes)
+        for (const Point3& corner : box)
+            reach = std::max(reach, corner.x);
+    return reach;
+}
+
 double DistanceKey(const BoxCorners& box, int face, const ViewParameters& view)
 {
     Point3 c;

@@ -46,6 +46,9 @@ using BoxCorners = std::array<threed::Point3, 8>;
 // flat, so there is nothing to divide by.
 std::vector<BoxCorners> BuildBoxScene(const std::vector<Receipt>& receipts, const BoxSizes& sizes);
 
+// How far the boxes reach along x: the right side of the last day's boxes.
+double SceneWidth(const std::vector<BoxCorners>& boxes);
+
 // The twelve edges and six faces of a box, as corner indexes.
 extern const int BoxEdges[12][2];
 extern const int BoxFaces[6][4];

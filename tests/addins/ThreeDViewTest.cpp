@@ -226,6 +226,28 @@ TEST(ThreeDControls, MoveBarKeepsItsProportionWhenTheMagnificationChanges)
     }
 }
 
+TEST(ThreeDControls, MoveBarRangeFollowsTheSceneAndTheMagnification)
+{
+    struct Case {
+        double width, m;
+        int leastMinimum;
+        MoveRange expected;
+    };
+    const Case cases[] = {
+        {1550, 0.3, -5000, {-232, 465}},        // Cyclora at the start: the box width
+        {1550, 0.6, -5000, {-465, 930}},        // zoomed in twice as far
+        {182550, 0.1, -50, {-50, 18255}},       // Panorel, five years of days
+        {0, 0.1, -50, {0, 1}},                  // nothing to pan
+        {1550, 0, -5000, {0, 1}},               // magnification 0
+        {1e300, 1e300, -50, {-50, 1000000000}}, // kept inside an int
+    };
+    for (const Case& c : cases) {
+        const MoveRange r = MoveBarRange(c.width, c.m, c.leastMinimum);
+        EXPECT_EQ(r.minimum, c.expected.minimum) << c.width << " " << c.m;
+        EXPECT_EQ(r.maximum, c.expected.maximum) << c.width << " " << c.m;
+    }
+}
+
 TEST(ThreeDControls, ResizeLayout)
 {
     const FrameLayout l = LayoutFrame(9900, 8400);
