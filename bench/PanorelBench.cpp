@@ -1,4 +1,4 @@
-// Panorel on 10,000 and 100,000 receipts over ten years: one redraw of the
+// Panorel on 10,000, 20,000 and 100,000 receipts over ten years: one redraw of the
 // boxes in wire and colour mode, at the start view and zoomed out until the
 // whole period is on the picture (every box and face drawn).
 
@@ -51,7 +51,7 @@ void BM_PanorelRedraw(benchmark::State& state)
     state.counters["faces"] = double(s.boxes.size() * 6);
 }
 BENCHMARK(BM_PanorelRedraw)
-    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{10000, 20000, 100000}, {0, 1}, {0, 1}})
     ->ArgNames({"receipts", "colour", "whole"})
     ->Unit(benchmark::kMillisecond);
 

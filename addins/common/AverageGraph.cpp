@@ -11,6 +11,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace addins {
@@ -120,14 +121,24 @@ void drawCurve(drawing::PictureSurface& plot, const DayTable& table, const DateR
     const double height = plot.heightTwips();
     const int days = range.dayCount();
     const int first = table.indexOf(range.start);
+    // A period of millions of days runs many points through each pixel
+    // column: they are cut to the few that cover the same pixels chunk by
+    // chunk, so the whole line is never held at once.
+    constexpr int Chunk = 1 << 16;
     QList<QPoint> points;
-    points.reserve(days + 1);
-    points.append({0, plotPixel(height)});
+    QList<QPoint> chunk;
+    chunk.reserve(std::min(days + 1, Chunk));
+    chunk.append({0, plotPixel(height)});
     for (int k = 0; k < days; ++k) {
         const int d = first + k;
         const double v = d >= 0 && d < table.dayCount() ? table.days[std::size_t(d)].*value : 0;
-        points.append({plotPixel(k * width / days), plotPixel(height - v * height / fullScale)});
+        chunk.append({plotPixel(k * width / days), plotPixel(height - v * height / fullScale)});
+        if (chunk.size() == Chunk) {
+            points.append(drawing::collapseColumns(chunk));
+            chunk.clear();
+        }
     }
+    points.append(drawing::collapseColumns(chunk));
     const QColor fore = plot.foreColor();
     const int lineWidth = plot.lineWidth();
     plot.setForeColor(color);
@@ -160,7 +171,7 @@ QColor AverageTextColor(const QColor& series, const QColor& ground)
 double StartAmountRange(double largestDay)
 {
     const double v = std::max(largestDay, AmountUnit);
-    return (roundHalfEven(v / AmountUnit) + 1) * AmountUnit;
+    return std::min((roundHalfEven(v / AmountUnit) + 1) * AmountUnit, MaxAmountRange);
 }
 
 double LargestDayTotal(const DayTable& table)
@@ -171,15 +182,32 @@ double LargestDayTotal(const DayTable& table)
     return largest;
 }
 
+double LargestDayTotal(const DataTable& table)
+{
+    std::unordered_map<std::int32_t, double> totals;
+    for (const ReceiptRow& r : table.rows)
+        totals[r.julianDay] += r.amount;
+    double largest = 0;
+    for (const auto& [day, total] : totals)
+        largest = std::max(largest, total);
+    return largest;
+}
+
 QString AmountRangeText(double range)
 {
     return QLatin1Char(' ') + QString::number(range, 'f', 0);
 }
 
+bool AmountRangeTooLarge(QStringView typed)
+{
+    return text::readNumber(typed) > MaxAmountRange;
+}
+
 UsedNumber ReadAmountRange(QStringView typed)
 {
     const double read = text::readNumber(typed);
-    const double used = std::trunc(std::max(read, AmountUnit) / AmountUnit) * AmountUnit;
+    const double used =
+        std::min(std::trunc(std::max(read, AmountUnit) / AmountUnit) * AmountUnit, MaxAmountRange);
     return {used, used != read};
 }
 

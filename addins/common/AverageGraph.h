@@ -33,11 +33,20 @@ inline constexpr double AmountUnit = 10000;
 // 35000 -> 50000, 9000 -> 20000.
 double StartAmountRange(double largestDay);
 double LargestDayTotal(const DayTable& table);
+// The same from the rows, without a table of every day of the period, which
+// for a period running to a far year would be millions of days.
+double LargestDayTotal(const DataTable& table);
 // How maxvaltext shows a range: " 30000".
 QString AmountRangeText(double range);
 
+// The largest amount range taken: from 10^10 on maxvaltext has no room for
+// the whole number, and a household's days never come near it.
+inline constexpr double MaxAmountRange = 9'999'990'000;
+// Whether a typed range is refused for being above MaxAmountRange.
+bool AmountRangeTooLarge(QStringView typed);
+
 // The amount range typed into maxvaltext, as both the labels and the curves
-// use it: truncated to a multiple of 10000, at least 10000.
+// use it: truncated to a multiple of 10000, at least 10000, at most MaxAmountRange.
 UsedNumber ReadAmountRange(QStringView typed);
 
 // Units of 10000 between two amount labels for a range of `units` units:

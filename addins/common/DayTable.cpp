@@ -108,24 +108,32 @@ int AverageWidth(AverageType type)
 namespace {
 
 // One pass over one series: each day's share summed over the window around
-// every day, through running sums so a wide window costs no more than a
-// narrow one. Shares are whole numbers, so the sums are exact.
+// every day, as a running sum the window slides along, in one sweep over
+// the days (a period may span millions of them). A day's total is replaced
+// by its smoothed value once its share has entered the sum; the shares still
+// to leave it wait in a ring. Shares are whole numbers, so the sums are exact.
 void smoothSeries(std::vector<DayRow>& days, double DayRow::*total, double DayRow::*plotted,
-                  int width, std::vector<double>& sums)
+                  int width, std::vector<double>& ring)
 {
     const int n = static_cast<int>(days.size());
     const int half = (width - 1) / 2;
-    sums.assign(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int i = 0; i < n; ++i)
-        sums[std::size_t(i) + 1] =
-            sums[std::size_t(i)] + std::trunc(days[std::size_t(i)].*total / width);
+    ring.assign(static_cast<std::size_t>(width), 0.0);
+    double sum = 0;
+    auto slot = [&](int i) -> double& { return ring[static_cast<std::size_t>(i % width)]; };
+    // The shares of days 0 ... half - 1 enter before day 0's sum is taken.
+    for (int i = 0; i < std::min(half, n); ++i)
+        sum += slot(i) = std::trunc(days[std::size_t(i)].*total / width);
     for (int k = 0; k < n; ++k) {
-        const int from = std::max(0, k - half);
-        const int to = std::min(n - 1, k + half);
-        days[std::size_t(k)].*plotted = sums[std::size_t(to) + 1] - sums[std::size_t(from)];
+        // The leaving share first: the entering one takes its place in the ring.
+        const int leaving = k - half - 1;
+        if (leaving >= 0)
+            sum -= slot(leaving);
+        const int entering = k + half;
+        if (entering < n)
+            sum += slot(entering) = std::trunc(days[std::size_t(entering)].*total / width);
+        days[std::size_t(k)].*plotted = sum;
+        days[std::size_t(k)].*total = sum;
     }
-    for (DayRow& d : days)
-        d.*total = d.*plotted;
 }
 
 } // namespace
@@ -134,10 +142,17 @@ void SmoothDays(DayTable& table, int width, int passes)
 {
     if (width < 1)
         return;
-    std::vector<double> sums;
+    std::vector<double> ring;
+    // A series of zeros (no living-cost category chosen) smooths to zeros.
+    const bool livingCost = std::any_of(table.days.begin(), table.days.end(),
+                                        [](const DayRow& d) { return d.livingCost != 0; });
+    if (!livingCost)
+        for (DayRow& d : table.days)
+            d.living = 0;
     for (int pass = 0; pass < passes; ++pass) {
-        smoothSeries(table.days, &DayRow::total, &DayRow::overall, width, sums);
-        smoothSeries(table.days, &DayRow::livingCost, &DayRow::living, width, sums);
+        smoothSeries(table.days, &DayRow::total, &DayRow::overall, width, ring);
+        if (livingCost)
+            smoothSeries(table.days, &DayRow::livingCost, &DayRow::living, width, ring);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AddinMessages.h"
 #include "AverageGraph.h"
+#include "InvalidInput.h"
 #include "PictureBox.h"
 #include "TextRules.h"
 #include "Twips.h"
@@ -115,8 +116,7 @@ FrmAverage::FrmAverage(const DataTable& table, const AverageWindowSetup& setup,
     // largest day, and the first averaging type.
     fillCategoryList();
     fillDates();
-    m_maxvaltext->setText(
-        AmountRangeText(StartAmountRange(LargestDayTotal(BuildDayTable(m_table, {})))));
+    m_maxvaltext->setText(AmountRangeText(StartAmountRange(LargestDayTotal(m_table))));
     m_averagecycle->setCurrentRow(static_cast<int>(setup.startType));
 
     // The whole of graphdsp and the panel, whatever the frame around them takes.
@@ -187,6 +187,11 @@ void FrmAverage::buildSidePanel()
     m_maxvaltext->setObjectName(QStringLiteral("maxvaltext"));
     m_maxvaltext->setAlignment(Qt::AlignRight);
     place(m_maxvaltext, s.maxvaltext);
+    // A range too large to show whole is refused: red while typed, the
+    // largest one taken at the next drawing.
+    connect(m_maxvaltext, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        widgets::MarkInvalidInput(*m_maxvaltext, AmountRangeTooLarge(typed));
+    });
 
     label(QStringLiteral("グラフ表示"), QStringLiteral("graphlabel"), m_panel, s.graphLabel,
           panelRight);

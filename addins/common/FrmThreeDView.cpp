@@ -1,5 +1,6 @@
 #include "FrmThreeDView.h"
 
+#include "InvalidInput.h"
 #include "PictureBox.h"
 #include "PictureSurface.h"
 #include "TextRules.h"
@@ -159,6 +160,9 @@ void FrmThreeDView::buildControls()
         m_dragHint->adjustSize();
     }
 
+    for (QLineEdit* box : {m_xval, m_Yval, m_Zval, m_mxval, m_myval, m_magnifytext})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { showNumberValidity(*box); });
+
     // Connected once every start value is in, so building draws nothing.
     connect(m_VScroll1, &QScrollBar::valueChanged, this, &FrmThreeDView::zoomChanged);
     connect(m_magnifytext, &QLineEdit::textChanged, this, &FrmThreeDView::magnificationChanged);
@@ -223,15 +227,16 @@ ViewParameters FrmThreeDView::readView()
 
 void FrmThreeDView::showRotationValidity()
 {
-    for (QLineEdit* box : m_rotate) {
-        if (!box)
-            continue;
-        const bool bad = !StrictNumber(box->text());
-        // Red until the text is a number again; the view keeps the last angle.
-        box->setStyleSheet(bad ? QStringLiteral("QLineEdit { color: rgb(255, 0, 0); "
-                                                "background: rgb(255, 210, 210); }")
-                               : QString());
-    }
+    // Red until the text is a number again; the view keeps the last angle.
+    for (QLineEdit* box : m_rotate)
+        if (box)
+            widgets::MarkInvalidInput(*box, !StrictNumber(box->text()));
+}
+
+void FrmThreeDView::showNumberValidity(QLineEdit& box)
+{
+    // A box with no number reads as 0: shown red, like an angle that is no number.
+    widgets::MarkInvalidInput(box, !HasLeadingNumber(box.text()));
 }
 
 void FrmThreeDView::drawScene()
@@ -257,11 +262,28 @@ void FrmThreeDView::zoomChanged(int value)
 void FrmThreeDView::magnificationChanged(const QString& text)
 {
     const double next = text::readNumber(text);
-    if (const std::optional<int> v = RescaledMove(m_HScroll1->value(), m_previousMagnification,
-                                                  next, m_HScroll1->minimum(),
-                                                  m_HScroll1->maximum()))
+    DrawBatch batch(*this);
+    int minimum = m_HScroll1->minimum(), maximum = m_HScroll1->maximum();
+    if (m_options.sceneWidth) {
+        const MoveRange range = MoveBarRange(m_options.sceneWidth(), next, m_options.moveMinimum);
+        minimum = range.minimum;
+        maximum = range.maximum;
+    }
+    const std::optional<int> v =
+        RescaledMove(m_HScroll1->value(), m_previousMagnification, next, minimum, maximum);
+    m_HScroll1->setRange(minimum, maximum);
+    if (v)
         m_HScroll1->setValue(*v);
     m_previousMagnification = next;
+}
+
+void FrmThreeDView::fitMoveRange()
+{
+    if (!m_options.sceneWidth)
+        return;
+    const MoveRange range = MoveBarRange(
+        m_options.sceneWidth(), text::readNumber(m_magnifytext->text()), m_options.moveMinimum);
+    m_HScroll1->setRange(range.minimum, range.maximum);
 }
 
 void FrmThreeDView::moveChanged(int value)

@@ -35,6 +35,10 @@ struct FrameOptions {
     bool rotation = true;
     int moveMinimum = -5000;
     int moveMaximum = 10000;
+    // How far the scene reaches along x, in scene units: given, the move
+    // bar's range follows it and the magnification (moveMinimum then only
+    // bounds how far below 0 it goes).
+    std::function<double()> sceneWidth;
     // How far below the move bar's top its "移動" label stands, in twips.
     int moveLabelDrop = 90;
     // Panorel redraws after a resize; Cyclora leaves the picture cleared
@@ -55,6 +59,8 @@ public:
     // Reads the boxes (marking a rotation box that holds no number) and draws
     // the scene. Inside a DrawBatch the drawing waits for the batch's end.
     void drawScene();
+    // The scene's reach changed: the move bar's range follows it.
+    void fitMoveRange();
     // Whether a batch is open, so a drawing of its own would be drawn over.
     bool batching() const { return m_batch > 0; }
     // The view as the boxes stand now.
@@ -95,6 +101,7 @@ private:
     void buildControls();
     void layoutFrame();
     void showRotationValidity();
+    void showNumberValidity(QLineEdit& box);
     void zoomChanged(int value);
     void magnificationChanged(const QString& text);
     void moveChanged(int value);

@@ -1,5 +1,7 @@
 #include "ThreeDView.h"
 
+#include "NearClip.h"
+
 #include "PictureSurface.h"
 #include "TextRules.h"
 
@@ -32,6 +34,31 @@ std::optional<double> StrictNumber(const QString& text)
     return v;
 }
 
+bool HasLeadingNumber(QStringView text)
+{
+    // The leading-number rule skips spaces wherever they stand.
+    auto isSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    auto skipSpaces = [&] {
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
+    };
+    skipSpaces();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        ++i;
+        skipSpaces();
+    }
+    if (i < text.size() && isDigit(text[i]))
+        return true;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        skipSpaces();
+        return i < text.size() && isDigit(text[i]);
+    }
+    return false;
+}
+
 ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
 {
     ReadView out;
@@ -53,18 +80,26 @@ ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
     return out;
 }
 
+Rotation::Rotation(const ViewParameters& view)
+    : m_cx(std::cos(view.aX)), m_sx(std::sin(view.aX)), m_cy(std::cos(view.aY)),
+      m_sy(std::sin(view.aY)), m_cz(std::cos(view.aZ)), m_sz(std::sin(view.aZ))
+{
+}
+
+Point3 Rotation::operator()(Point3 p) const
+{
+    const double y1 = p.y * m_cx - p.z * m_sx;
+    const double z1 = p.y * m_sx + p.z * m_cx;
+    const double x2 = p.x * m_cy + z1 * m_sy;
+    const double z2 = -p.x * m_sy + z1 * m_cy;
+    const double x3 = x2 * m_cz - y1 * m_sz;
+    const double y3 = x2 * m_sz + y1 * m_cz;
+    return {x3, y3, z2};
+}
+
 Point3 Rotate(const ViewParameters& view, Point3 p)
 {
-    const double cx = std::cos(view.aX), sx = std::sin(view.aX);
-    const double cy = std::cos(view.aY), sy = std::sin(view.aY);
-    const double cz = std::cos(view.aZ), sz = std::sin(view.aZ);
-    const double y1 = p.y * cx - p.z * sx;
-    const double z1 = p.y * sx + p.z * cx;
-    const double x2 = p.x * cy + z1 * sy;
-    const double z2 = -p.x * sy + z1 * cy;
-    const double x3 = x2 * cz - y1 * sz;
-    const double y3 = x2 * sz + y1 * cz;
-    return {x3, y3, z2};
+    return Rotation(view)(p);
 }
 
 double RoundHalfEven(double v)
@@ -95,6 +130,43 @@ std::optional<QPoint> RotateAndProject(const ViewParameters& view, Point3 p, int
     return Project(view, Rotate(view, p), SH);
 }
 
+double DepthAhead(const ViewParameters& view, Point3 rotated)
+{
+    return rotated.z * view.m - view.ez;
+}
+
+bool InFront(const ViewParameters& view, Point3 rotated)
+{
+    return DepthAhead(view, rotated) >= NearDistance;
+}
+
+QList<QPoint> ProjectPolygonInFront(const ViewParameters& view, std::span<const Point3> rotated,
+                                    int SH)
+{
+    const std::vector<Point3> kept = ClipPolygonToNear(
+        rotated, NearDistance, [&view](const Point3& p) { return DepthAhead(view, p); });
+    QList<QPoint> out;
+    out.reserve(static_cast<qsizetype>(kept.size()));
+    for (const Point3& p : kept)
+        if (const std::optional<QPoint> px = Project(view, p, SH))
+            out.append(*px);
+    return out;
+}
+
+std::optional<std::pair<QPoint, QPoint>> ProjectLineInFront(const ViewParameters& view, Point3 a,
+                                                            Point3 b, int SH)
+{
+    const auto kept = ClipSegmentToNear(a, b, NearDistance,
+                                        [&view](const Point3& p) { return DepthAhead(view, p); });
+    if (!kept)
+        return std::nullopt;
+    const std::optional<QPoint> from = Project(view, kept->first, SH);
+    const std::optional<QPoint> to = Project(view, kept->second, SH);
+    if (!from || !to)
+        return std::nullopt;
+    return std::pair(*from, *to);
+}
+
 QString PrintForm(double value)
 {
     QString s = text::printNumber(value, false);
@@ -118,6 +190,16 @@ std::optional<int> RescaledMove(int moveValue, double previous, double next, int
     if (!std::isfinite(v) || v < minimum || v > maximum)
         return std::nullopt;
     return static_cast<int>(v);
+}
+
+MoveRange MoveBarRange(double sceneWidth, double m, int leastMinimum)
+{
+    // Kept inside an int and at least one step wide, whatever was typed.
+    constexpr double Largest = 1e9;
+    const double reach = std::clamp(std::ceil(std::abs(sceneWidth * m)), 1.0, Largest);
+    const int maximum = static_cast<int>(reach);
+    const int minimum = std::max(leastMinimum, -maximum / 2);
+    return {std::min(minimum, 0), maximum};
 }
 
 MoveTexts MoveBarTexts(int moveValue)

@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QString>
 
+#include <QList>
+
 #include <optional>
+#include <span>
 
 namespace drawing {
 class PictureSurface;
@@ -54,8 +57,22 @@ ReadView ReadViewTexts(const ViewTexts& texts, const ViewParameters& lastUsable)
 // The whole text as a number, or nothing: spaces around it are allowed.
 std::optional<double> StrictNumber(const QString& text);
 
+// Whether a box read by its leading number holds one at all: "12", " -.5",
+// "3abc" do; "abc", "", "-" and "." do not (they would read as 0).
+bool HasLeadingNumber(QStringView text);
+
 // Turns a point about x by aX, then about y by aY, then about z by aZ.
 Point3 Rotate(const ViewParameters& view, Point3 p);
+
+// The same turn with its sines and cosines taken once, for scenes of many points.
+class Rotation {
+public:
+    explicit Rotation(const ViewParameters& view);
+    Point3 operator()(Point3 p) const;
+
+private:
+    double m_cx, m_sx, m_cy, m_sy, m_cz, m_sz;
+};
 
 // Rounding to the nearest integer with halves to the even neighbour.
 double RoundHalfEven(double v);
@@ -70,6 +87,23 @@ std::optional<QPoint> Project(const ViewParameters& view, Point3 p, int SH);
 // Rotates and projects.
 std::optional<QPoint> RotateAndProject(const ViewParameters& view, Point3 p, int SH);
 
+// How far an (already rotated) point stands in front of the eye, in
+// magnified depth; behind the eye it is negative.
+double DepthAhead(const ViewParameters& view, Point3 rotated);
+// The least depth ahead of the eye a point is drawn at. Nearer points would
+// be thrown far off the picture; behind the eye they would come out mirrored.
+inline constexpr double NearDistance = 1;
+// Whether a rotated point stands at or past the near plane.
+bool InFront(const ViewParameters& view, Point3 rotated);
+
+// The pixels of a polygon of rotated corners, cut at the near plane: nothing
+// behind the eye is drawn. Empty when nothing of it is in front.
+QList<QPoint> ProjectPolygonInFront(const ViewParameters& view, std::span<const Point3> rotated,
+                                    int SH);
+// The two pixels of the part of a rotated line in front of the near plane.
+std::optional<std::pair<QPoint, QPoint>> ProjectLineInFront(const ViewParameters& view, Point3 a,
+                                                            Point3 b, int SH);
+
 // A number in the print form of the boxes: a sign space for a non-negative
 // number and no zero before the point (0.3 gives " .3", -0.5 "-.5").
 QString PrintForm(double value);
@@ -83,6 +117,16 @@ QString MagnifyText(int zoomValue);
 // the bar then stays where it is.
 std::optional<int> RescaledMove(int moveValue, double previous, double next, int minimum,
                                 int maximum);
+
+// The move bar's range for a scene reaching sceneWidth units along x at
+// magnification m: at its maximum the scene's far end has moved to the
+// picture's left edge, so the whole bar pans across the scene; below 0 it
+// goes no further than `leastMinimum`, nor than half the scene.
+struct MoveRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+MoveRange MoveBarRange(double sceneWidth, double m, int leastMinimum);
 
 // The offset and eye x boxes for a move bar value: -value and value + 250.
 struct MoveTexts {

@@ -32,13 +32,24 @@ struct MonthScene {
     std::vector<bool> monthStarts;
     // The first day of every month of the period, in order.
     std::vector<QDate> months;
+    // The day index each of those months starts at in the period.
+    std::vector<int> monthFirstDay;
     // The boxes' height: the largest plotted value / 5.
     double top = 0;
+    // The lowest point of any ribbon: the smallest plotted value / 5, or 0.
+    double bottom = 0;
     // The number of month changes in the period.
     int monthChanges() const { return months.empty() ? 0 : static_cast<int>(months.size()) - 1; }
 };
 
 MonthScene BuildMonthScene(const addins::DayTable& days);
+// The scene without its per-day points: the months, where each starts, and
+// the heights. What a drawing needs before it knows which months show.
+MonthScene IndexMonths(const addins::DayTable& days);
+// The day after the last of month k.
+int MonthEnd(const MonthScene& scene, int k, int dayCount);
+// A(d) of day d, which falls in month k.
+threed::Point3 RibbonPoint(const MonthScene& scene, const addins::DayTable& days, int k, int d);
 
 // Corners c1 ... c8 (index 0 ... 7) of a box between depths z0 and z1.
 using BoxCorners = std::array<threed::Point3, 8>;
@@ -48,7 +59,11 @@ extern const int MonthBoxEdges[12][2];
 
 // Clears the picture and draws the ribbons (filled in the surface's fill
 // colour, outlined in black), the overall box, the month boxes and their
-// labels. A point at the eye's depth is left out of its polygon or line.
+// labels. Whatever lies behind the eye is cut off at the near plane. Months
+// wholly off the picture are skipped, and of the far months that shrink to
+// one pixel each pixel is drawn once, so a period of thousands of years
+// costs no more than what can be seen. A label that would run into one
+// drawn before it is left out; one cut by the picture's edge is moved inside.
 void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& days,
                     const threed::ViewParameters& view);
 

@@ -4,7 +4,10 @@
 #include "CycloraScene.h"
 #include "CycloraSetup.h"
 
+#include "WindowPlacement.h"
+
 #include <QEvent>
+#include <QScreen>
 
 namespace cyclora {
 
@@ -40,7 +43,10 @@ CycloraView::CycloraView(const addins::DataTable& table, addins::AddinMessages& 
     o.drawScene = [this](drawing::PictureSurface& surface, const threed::ViewParameters& view) {
         cyclora::DrawMonthScene(surface, m_average->dayTable(), view);
     };
+    // The month boxes stand 1550 wide, whatever the period.
+    o.sceneWidth = [] { return BoxWidth; };
     m_monthView = std::make_unique<threed::FrmThreeDView>(std::move(o));
+    m_monthView->fitMoveRange();
     // A new drawing of the averaging window brings new days; a picture left
     // showing the old ones would disagree with the graph beside it.
     connect(m_average.get(), &addins::FrmAverage::graphDrawn, this, &CycloraView::DrawMonthScene);
@@ -52,6 +58,21 @@ CycloraView::~CycloraView() = default;
 
 void CycloraView::show()
 {
+    // The 3-D view turns the averaging window's graph into 3-D and is read
+    // beside it, not over it.
+    if (const QScreen* screen = m_average->screen()) {
+        // The window manager's frames are known only once a window is
+        // mapped; before that this much is left for them.
+        constexpr int FrameAllowance = 12;
+        QSize frame = m_average->frameGeometry().size() - m_average->size();
+        if (frame.isNull())
+            frame = QSize(FrameAllowance, FrameAllowance);
+        const widgets::PairPlaces places =
+            widgets::sideBySide(m_average->size() + frame, m_average->y(),
+                                m_monthView->size() + frame, screen->availableGeometry());
+        m_average->move(places.first);
+        m_monthView->move(places.second);
+    }
     m_average->show();
     DrawMonthScene();
     m_monthView->show();

@@ -3,6 +3,7 @@
 #include "DeviceDrawing.h"
 #include "MonthWindow.h"
 #include "PictureSurface.h"
+#include "Twips.h"
 
 #include <QList>
 #include <QString>
@@ -189,6 +190,25 @@ void DrawMonthLegend(drawing::PictureSurface& surface, addins::CalendarMonth sel
         surface.setCurrentY(LegendTextY * (i + 1));
         surface.print({lines[i][0], lines[i][1], lines[i][2], lines[i][3]}, false);
     }
+}
+
+int SceneHeightTwips(const ViewParameters& view, int lineHeightTwips)
+{
+    double reach = 0;
+    for (const Point3& corner : Framepointset()) {
+        const ScenePoint p = ProjectPoint(view, corner);
+        if (p.shown)
+            reach = std::max(reach, std::abs(double(p.Y)));
+    }
+    // The weekday names hang from their floor points, as weekgraphpartsset puts them.
+    for (int d = 0; d < 7; ++d) {
+        const ScenePoint at = ProjectPoint(view, {480.0 * d - 1560, FloorY, 1380});
+        if (at.shown)
+            reach =
+                std::max({reach, std::abs(at.Y + 15.0), std::abs(at.Y + 15.0 + lineHeightTwips)});
+    }
+    // A pixel to spare on either side for the rounding to pixels.
+    return static_cast<int>(std::ceil(2 * reach)) + 2 * text::TwipsPerPixel;
 }
 
 void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& view,

@@ -44,6 +44,11 @@ void framedraw(drawing::PictureSurface& surface, const ViewParameters& view,
 void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& view,
                        const WeekGraph& graph);
 
+// How tall a picture must be for the room and the weekday names under its
+// floor (lines of lineHeightTwips) to show whole at this view: the scene
+// stands about the picture's centre.
+int SceneHeightTwips(const ViewParameters& view, int lineHeightTwips);
+
 // The colour legend of the three months ending with `selected`, top left,
 // drawn last so the room never covers it.
 void DrawMonthLegend(drawing::PictureSurface& surface, addins::CalendarMonth selected);

@@ -89,6 +89,11 @@ ReceiptThreeDGraph::ReceiptThreeDGraph(const addins::DataTable& table,
     programChosen();
     m_magnify_reduceChanger->setCurrentIndex(StartZoomItem);
     zoomChosen();
+    // The least picture holds the whole room and the weekday names at the start view.
+    const int leastPicture =
+        std::max(LeastPictureHeight, SceneHeightTwips(m_view, m_graphdsp->surface().lineHeight()));
+    setMinimumSize(twipsToPixels(ControlsRight + PictureMargin),
+                   twipsToPixels(PictureTop + leastPicture + PictureMargin));
 }
 
 ReceiptThreeDGraph::~ReceiptThreeDGraph() = default;

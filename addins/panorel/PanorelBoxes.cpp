@@ -74,6 +74,15 @@ std::vector<BoxCorners> BuildBoxScene(const std::vector<Receipt>& receipts, cons
     return boxes;
 }
 
+double SceneWidth(const std::vector<BoxCorners>& boxes)
+{
+    double reach = 0;
+    for (const BoxCorners& box : boxes)
+        for (const Point3& corner : box)
+            reach = std::max(reach, corner.x);
+    return reach;
+}
+
 double DistanceKey(const BoxCorners& box, int face, const ViewParameters& view)
 {
     Point3 c;
@@ -113,13 +122,22 @@ BoxDrawing::BoxDrawing(const std::vector<BoxCorners>& boxes, const ViewParameter
                        int SH)
 {
     m_pixels.resize(boxes.size() * 8);
+    m_reachesBehind.assign(boxes.size(), false);
+    m_small.assign(boxes.size(), false);
     m_shown.reserve(boxes.size());
     const QRect picture(0, 0, width, SH);
     for (std::size_t b = 0; b < boxes.size(); ++b) {
-        bool allShown = true;
+        bool allShown = true, anyInFront = false;
         int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
         for (std::size_t k = 0; k < 8; ++k) {
-            std::optional<QPoint> p = threed::Project(view, boxes[b][k], SH);
+            // Panorel does not turn its scene: the corners stand as built.
+            std::optional<QPoint> p;
+            if (threed::InFront(view, boxes[b][k])) {
+                anyInFront = true;
+                p = threed::Project(view, boxes[b][k], SH);
+            } else {
+                m_reachesBehind[b] = true;
+            }
             m_pixels[b * 8 + k] = p;
             if (!p) {
                 allShown = false;
@@ -130,12 +148,15 @@ BoxDrawing::BoxDrawing(const std::vector<BoxCorners>& boxes, const ViewParameter
             top = std::min(top, p->y());
             bottom = std::max(bottom, p->y());
         }
-        // A box wholly off the picture draws nothing; one with a corner at
-        // the eye's depth is kept, its lines may still cross the picture.
-        if (allShown && !QRect(QPoint(left, top), QPoint(right, bottom))
-                             .adjusted(-1, -1, 1, 1)
-                             .intersects(picture))
+        // Wholly behind the eye, or wholly off the picture: nothing to draw.
+        if (!anyInFront)
             continue;
+        if (allShown) {
+            const QRect covered(QPoint(left, top), QPoint(right, bottom));
+            if (!covered.adjusted(-1, -1, 1, 1).intersects(picture))
+                continue;
+            m_small[b] = std::min(right - left, bottom - top) < LeastOutlinedBox;
+        }
         m_shown.push_back(static_cast<int>(b));
     }
 }
@@ -157,23 +178,30 @@ bool before(QPoint a, QPoint b)
     return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
 }
 
-void drawEdges(drawing::PictureSurface& surface, const BoxDrawing& drawing, int box)
+void drawEdges(drawing::ShapePainter& painter, const std::vector<BoxCorners>& boxes,
+               const ViewParameters& view, int SH, const BoxDrawing& drawing, int box)
 {
+    if (drawing.reachesBehind(box)) {
+        const BoxCorners& corners = boxes[static_cast<std::size_t>(box)];
+        for (const auto& e : BoxEdges)
+            if (const auto line =
+                    threed::ProjectLineInFront(view, corners[e[0]], corners[e[1]], SH))
+                painter.line(line->first, line->second);
+        return;
+    }
     // A small or far box projects several edges onto the same pixels; each
     // line is drawn once, which leaves the same picture at a fraction of the
     // cost when the whole period is in view.
     std::pair<QPoint, QPoint> drawn[12];
     int count = 0;
     for (const auto& e : BoxEdges) {
-        const std::optional<QPoint>& a = drawing.corner(box, e[0]);
-        const std::optional<QPoint>& b = drawing.corner(box, e[1]);
-        if (!a || !b)
-            continue;
-        const std::pair<QPoint, QPoint> line = before(*b, *a) ? std::pair(*b, *a) : std::pair(*a, *b);
+        const QPoint a = *drawing.corner(box, e[0]);
+        const QPoint b = *drawing.corner(box, e[1]);
+        const std::pair<QPoint, QPoint> line = before(b, a) ? std::pair(b, a) : std::pair(a, b);
         if (std::find(drawn, drawn + count, line) != drawn + count)
             continue;
         drawn[count++] = line;
-        drawing::polyline(surface, {line.first, line.second});
+        painter.line(line.first, line.second);
     }
 }
 
@@ -183,9 +211,11 @@ void DrawWires(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
                const ViewParameters& view)
 {
     surface.clear();
-    const BoxDrawing drawing(boxes, view, pictureWidth(surface), pictureHeight(surface));
+    const int SH = pictureHeight(surface);
+    const BoxDrawing drawing(boxes, view, pictureWidth(surface), SH);
+    drawing::ShapePainter painter(surface);
     for (int b : drawing.shownBoxes())
-        drawEdges(surface, drawing, b);
+        drawEdges(painter, boxes, view, SH, drawing, b);
 }
 
 void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& boxes,
@@ -199,15 +229,23 @@ void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
     int labelsFreeFrom = INT32_MIN;
     std::size_t next = 0;
     const std::vector<int>& shown = drawing.shownBoxes();
+    // One painter for the edges, put aside while a label is printed.
+    std::optional<drawing::ShapePainter> painter(std::in_place, surface);
     for (std::size_t b = 0; b < boxes.size() && b < receipts.size(); ++b) {
-        if (next < shown.size() && shown[next] == static_cast<int>(b)) {
-            drawEdges(surface, drawing, static_cast<int>(b));
+        const int box = static_cast<int>(b);
+        if (next < shown.size() && shown[next] == box) {
+            // The faces of a box too small for outlines cover its edges.
+            if (!(colour && drawing.small(box))) {
+                if (!painter)
+                    painter.emplace(surface);
+                drawEdges(*painter, boxes, view, SH, drawing, box);
+            }
             ++next;
         }
         const Receipt& r = receipts[b];
         if (r.indexInDay != 0)
             continue;
-        const std::optional<QPoint>& p5 = drawing.corner(static_cast<int>(b), 4);
+        const std::optional<QPoint>& p5 = drawing.corner(box, 4);
         if (!p5 || p5->x() >= W || p5->x() < labelsFreeFrom)
             continue;
         const QString day = QString::number(r.day);
@@ -217,6 +255,7 @@ void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
             text::TwipsPerPixel;
         if (p5->x() + widthPixels < 0)
             continue;
+        painter.reset();
         const int x = text::pixelsToTwips(p5->x());
         surface.setCurrentX(x);
         surface.setCurrentY(text::pixelsToTwips(labelTop + 3));
@@ -226,6 +265,7 @@ void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
         surface.print({month}, false);
         labelsFreeFrom = p5->x() + widthPixels + 2;
     }
+    painter.reset();
     if (colour)
         PaintBoxes(surface, boxes, view, drawing);
 }
@@ -233,22 +273,25 @@ void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
 void PaintBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& boxes,
                 const ViewParameters& view, const BoxDrawing& drawing)
 {
-    const drawing::FillStyle oldStyle = surface.fillStyle();
-    const QColor oldFill = surface.fillColor();
-    surface.setFillStyle(drawing::FillStyle::Solid);
+    const int SH = pictureHeight(surface);
+    drawing::ShapePainter painter(surface);
     QList<QPoint> points;
     for (const FaceRef& f : FaceOrder(boxes, drawing.shownBoxes(), view)) {
-        points.clear();
-        for (int k : BoxFaces[f.face])
-            if (const std::optional<QPoint>& p = drawing.corner(f.box, k))
-                points.append(*p);
+        if (drawing.reachesBehind(f.box)) {
+            const BoxCorners& box = boxes[static_cast<std::size_t>(f.box)];
+            const Point3 corners[4] = {box[BoxFaces[f.face][0]], box[BoxFaces[f.face][1]],
+                                       box[BoxFaces[f.face][2]], box[BoxFaces[f.face][3]]};
+            points = threed::ProjectPolygonInFront(view, corners, SH);
+        } else {
+            points.clear();
+            for (int k : BoxFaces[f.face])
+                points.append(*drawing.corner(f.box, k));
+        }
         if (points.size() < 2)
             continue;
-        surface.setFillColor(FaceColor(f.face));
-        drawing::polygon(surface, points);
+        painter.polygon(points.constData(), static_cast<int>(points.size()), FaceColor(f.face),
+                        !drawing.small(f.box));
     }
-    surface.setFillStyle(oldStyle);
-    surface.setFillColor(oldFill);
 }
 
 } // namespace panorel

@@ -46,6 +46,9 @@ using BoxCorners = std::array<threed::Point3, 8>;
 // flat, so there is nothing to divide by.
 std::vector<BoxCorners> BuildBoxScene(const std::vector<Receipt>& receipts, const BoxSizes& sizes);
 
+// How far the boxes reach along x: the right side of the last day's boxes.
+double SceneWidth(const std::vector<BoxCorners>& boxes);
+
 // The twelve edges and six faces of a box, as corner indexes.
 extern const int BoxEdges[12][2];
 extern const int BoxFaces[6][4];
@@ -68,20 +71,32 @@ double DistanceKey(const BoxCorners& box, int face, const threed::ViewParameters
 std::vector<FaceRef> FaceOrder(const std::vector<BoxCorners>& boxes, const std::vector<int>& shown,
                                const threed::ViewParameters& view);
 
+// A box that spans fewer pixels than this across or down is too small for
+// outlines: drawn with them it would show only its frame.
+inline constexpr int LeastOutlinedBox = 4;
+
 // One drawing of the scene: the boxes projected once, those wholly off the
-// picture left out.
+// picture or behind the eye left out.
 class BoxDrawing {
 public:
     BoxDrawing(const std::vector<BoxCorners>& boxes, const threed::ViewParameters& view, int width,
                int SH);
     const std::vector<int>& shownBoxes() const { return m_shown; }
+    // A corner's pixel; nothing for one short of the near plane, whose
+    // edges and faces are cut there.
     const std::optional<QPoint>& corner(int box, int k) const
     {
         return m_pixels[static_cast<std::size_t>(box) * 8 + static_cast<std::size_t>(k)];
     }
+    // Whether some corner of the box stands short of the near plane.
+    bool reachesBehind(int box) const { return m_reachesBehind[static_cast<std::size_t>(box)]; }
+    // Whether the box spans fewer than LeastOutlinedBox pixels across or down.
+    bool small(int box) const { return m_small[static_cast<std::size_t>(box)]; }
 
 private:
     std::vector<std::optional<QPoint>> m_pixels;
+    std::vector<bool> m_reachesBehind;
+    std::vector<bool> m_small;
     std::vector<int> m_shown;
 };
 
@@ -92,12 +107,14 @@ void DrawWires(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
 // Clears the picture, draws the wire frames with the day (upper) and month
 // (lower) under the first receipt of each day, and in colour mode paints the
 // faces back to front. A label that would run into the one before it is left
-// out, so a zoomed-out view keeps legible dates.
+// out, so a zoomed-out view keeps legible dates. In colour mode a box too
+// small for outlines gets none: its faces cover it in their own colours.
 void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& boxes,
                const std::vector<Receipt>& receipts, const threed::ViewParameters& view,
                bool colour);
 
-// Fills every face with its shade colour, outlined in the fore colour, back to front.
+// Fills every face with its shade colour, outlined in the fore colour (a
+// small box's in the face's own colour), back to front.
 void PaintBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& boxes,
                 const threed::ViewParameters& view, const BoxDrawing& drawing);
 

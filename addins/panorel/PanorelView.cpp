@@ -84,6 +84,7 @@ PanorelView::PanorelView(const addins::DataTable& table)
     o.drawScene = [this](drawing::PictureSurface& surface, const threed::ViewParameters& view) {
         panorel::DrawBoxes(surface, m_boxes, m_receipts, view, m_colour);
     };
+    o.sceneWidth = [this] { return SceneWidth(m_boxes); };
     m_frame = std::make_unique<threed::FrmThreeDView>(std::move(o));
     buildControls();
     BuildBoxes();
@@ -190,6 +191,7 @@ void PanorelView::BuildBoxes()
     sizes.yTall = text::readNumber(m_Zfixsize->text());
     sizes.size = text::readNumber(m_Sizeval->text());
     m_boxes = BuildBoxScene(m_receipts, sizes);
+    m_frame->fitMoveRange();
     // A batch ends with the whole scene drawn over these frames.
     if (m_frame->batching())
         return;

@@ -139,4 +139,58 @@ void polyline(PictureSurface& surface, const QList<QPoint>& points)
     painter.drawPolyline(drawn.constData(), static_cast<int>(drawn.size()));
 }
 
+ShapePainter::ShapePainter(PictureSurface& surface)
+    : m_active(surface.canPaint()), m_foreColor(surface.foreColor()),
+      m_lineWidth(surface.lineWidth())
+{
+    if (!m_active)
+        return;
+    surface.beginPainting(m_painter);
+    surface.preparePainter(m_painter, m_foreColor);
+    m_penColor = m_foreColor;
+    m_surfaceBrush = m_painter.brush();
+}
+
+void ShapePainter::polygon(const QPoint* points, int count, const QColor& fill, bool outlined)
+{
+    if (!m_active || count <= 0)
+        return;
+    usePen(outlined ? m_foreColor : fill);
+    if (m_surfaceBrushSet || fill != m_brushColor) {
+        m_painter.setBrush(fill);
+        m_brushColor = fill;
+        m_surfaceBrushSet = false;
+    }
+    m_painter.drawPolygon(points, count, Qt::OddEvenFill);
+}
+
+void ShapePainter::polygon(const QPoint* points, int count)
+{
+    if (!m_active || count <= 0)
+        return;
+    usePen(m_foreColor);
+    if (!m_surfaceBrushSet) {
+        m_painter.setBrush(m_surfaceBrush);
+        m_surfaceBrushSet = true;
+    }
+    m_painter.drawPolygon(points, count, Qt::OddEvenFill);
+}
+
+void ShapePainter::line(QPoint from, QPoint to)
+{
+    if (!m_active)
+        return;
+    usePen(m_foreColor);
+    const QPoint ends[2] = {from, to};
+    m_painter.drawPolyline(ends, 2);
+}
+
+void ShapePainter::usePen(const QColor& color)
+{
+    if (color == m_penColor)
+        return;
+    m_painter.setPen(QPen(color, m_lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_penColor = color;
+}
+
 } // namespace drawing

@@ -8,6 +8,7 @@
 #include "PictureSurface.h"
 
 #include <QList>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
@@ -47,5 +48,35 @@ void polyline(PictureSurface& surface, const QList<QPoint>& points);
 // pixel column cut to four: where it enters the column, its two ends there,
 // and where it leaves. The pixels a line covers stay the same.
 QList<QPoint> collapseColumns(const QList<QPoint>& points);
+
+// Many polygons and lines on one surface through one painter, for scenes of
+// tens of thousands of shapes where opening a painter for each would cost
+// more than the drawing. Each call draws what polygon() and a two-point
+// polyline() would with the surface's settings at the painter's start.
+class ShapePainter {
+public:
+    explicit ShapePainter(PictureSurface& surface);
+    ShapePainter(const ShapePainter&) = delete;
+    ShapePainter& operator=(const ShapePainter&) = delete;
+
+    // Filled with `fill`; outlined in the fore colour, or with `outlined`
+    // false in `fill` itself, which covers the same pixels without a frame.
+    void polygon(const QPoint* points, int count, const QColor& fill, bool outlined = true);
+    // Filled as the surface fills (its fill colour, or nothing), outlined in the fore colour.
+    void polygon(const QPoint* points, int count);
+    void line(QPoint from, QPoint to);
+
+private:
+    void usePen(const QColor& color);
+
+    bool m_active = false;
+    QColor m_foreColor;
+    QColor m_penColor;
+    QColor m_brushColor;
+    QBrush m_surfaceBrush;
+    bool m_surfaceBrushSet = true;
+    int m_lineWidth = 1;
+    QPainter m_painter;
+};
 
 } // namespace drawing

@@ -126,6 +126,7 @@ private:
                     QPoint firstRadial, QPoint secondRadial);
     friend void polygon(PictureSurface& surface, const QList<QPoint>& points);
     friend void polyline(PictureSurface& surface, const QList<QPoint>& points);
+    friend class ShapePainter;
 
     // The pixels from one corner to the other, both included, whichever way round they come.
     static QRect pixelBox(int x1, int y1, int x2, int y2);

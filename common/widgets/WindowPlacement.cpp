@@ -20,4 +20,11 @@ QPoint besideWindow(const QRect& anchor, const QSize& size, const QRect& availab
     return {x, y};
 }
 
+PairPlaces sideBySide(const QSize& first, int firstTop, const QSize& second, const QRect& available)
+{
+    const int spare = available.width() - first.width() - second.width();
+    const QPoint at(available.left() + std::max(0, spare / 2), firstTop);
+    return {at, besideWindow(QRect(at, first), second, available)};
+}
+
 } // namespace widgets

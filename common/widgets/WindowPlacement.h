@@ -13,4 +13,15 @@ namespace widgets {
 // anchor's where it fits.
 QPoint besideWindow(const QRect& anchor, const QSize& size, const QRect& available);
 
+// Where two windows that open together go (frames `first` and `second`):
+// side by side and centred together across the free area where it has room,
+// the first on the left at `firstTop`; the second then beside the first as
+// besideWindow puts it.
+struct PairPlaces {
+    QPoint first;
+    QPoint second;
+};
+PairPlaces sideBySide(const QSize& first, int firstTop, const QSize& second,
+                      const QRect& available);
+
 } // namespace widgets

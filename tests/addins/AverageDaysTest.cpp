@@ -177,8 +177,9 @@ TEST(Averaging, AllAveragesTheRangeTruncatedAndGivesItToEveryDay)
 TEST(AmountRange, StartRangeRoundsHalvesToTheEvenUnitPlusOne)
 {
     const std::vector<std::pair<double, double>> cases = {
-        {23456, 30000}, {25000, 30000}, {35000, 50000}, {45000, 50000}, {15000, 30000},
-        {9000, 20000},  {0, 20000},     {14999, 20000}, {15001, 30000}, {1234567, 1240000},
+        {23456, 30000}, {25000, 30000},     {35000, 50000},     {45000, 50000},
+        {15000, 30000}, {9000, 20000},      {0, 20000},         {14999, 20000},
+        {15001, 30000}, {1234567, 1240000}, {5e12, 9999990000},
     };
     for (const auto& [largest, range] : cases) {
         SCOPED_TRACE(largest);
@@ -195,8 +196,15 @@ TEST(AmountRange, TypedRangeIsAMultipleOfTenThousandAtLeastTenThousand)
         bool changed;
     };
     const std::vector<Case> cases = {
-        {" 30000", 30000, false}, {"25000", 20000, true},  {"5000", 10000, true},
-        {"abc", 10000, true},     {"-40000", 10000, true}, {"1000000000000", 1e12, false},
+        {" 30000", 30000, false},
+        {"25000", 20000, true},
+        {"5000", 10000, true},
+        {"abc", 10000, true},
+        {"-40000", 10000, true},
+        {"9999990000", 9999990000, false},
+        // From 10^10 on the box has no room for the whole number.
+        {"10000000000", 9999990000, true},
+        {"123456789012345", 9999990000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

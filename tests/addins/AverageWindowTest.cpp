@@ -85,6 +85,29 @@ TEST(AverageWindowRows, TheRepeatBoxShowsTheLargestCountWhole)
     EXPECT_LT(repeat->fontMetrics().horizontalAdvance(repeat->text()), repeat->width() - 6);
 }
 
+// A range of 10^10 or more is refused with the red mark; the largest taken
+// shows whole.
+TEST(AverageWindowRows, TheAmountBoxRefusesARangeItCannotShowWhole)
+{
+    RecordedMessages messages;
+    const DataTable table =
+        tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
+                 row(u"店"_s, u"2000/2/1"_s, u"10:00"_s, u"品"_s, u"外食"_s, 100)});
+    for (const AverageWindowSetup& setup : {cyclora::CycloraSetup(), vivanda::VivandaSetup()}) {
+        SCOPED_TRACE(setup.title.toStdString());
+        FrmAverage w(table, setup, messages);
+        w.show();
+        auto* amount = w.findChild<QLineEdit*>(u"maxvaltext"_s);
+        ASSERT_TRUE(amount);
+        amount->setText(u"10000000000"_s);
+        EXPECT_TRUE(amount->styleSheet().contains(u"255, 0, 0"_s));
+        w.drawAverageGraph();
+        EXPECT_EQ(amount->text(), u" 9999990000"_s);
+        EXPECT_TRUE(amount->styleSheet().isEmpty());
+        EXPECT_LT(amount->fontMetrics().horizontalAdvance(amount->text()), amount->width() - 4);
+    }
+}
+
 // A replaced file: ticked categories stay ticked, the whole span follows
 // the data, dates the user chose stay, and a graph on show is drawn anew.
 TEST(AverageWindowRows, ReplacedRowsKeepTheTicksAndTheChosenDates)

@@ -209,14 +209,16 @@ TEST(CycloraMonthScene, SeenFromTheFrontTheBoxIsAsHighAsTheLargestValue)
 
 TEST(CycloraMonthScene, PointsAtTheEyesDepthOrNoDaysNeverBreakTheDrawing)
 {
-    // Unrotated, magnification 1: every B point of January stands at the eye's depth 100.
-    const ViewParameters view{200, 200, 100, 50, 50, 1, 0, 0, 0};
+    // Unrotated, magnification 1: every B point of January stands at the eye's
+    // depth 100, January itself behind the eye.
+    // The eye's height keeps February and March off the row January would take.
+    const ViewParameters view{200, 300, 100, 50, 50, 1, 0, 0, 0};
     const drawing::PictureSurface s = drawn(
         daysOf(QDate(2000, 1, 1), QDate(2000, 3, 31), [](int d) { return d == 80 ? 5000 : 1000; }),
         view);
-    // January's first days still show, each quadrilateral cut to a line.
+    // Where January's 2nd would land, mirrored through the eye, nothing is drawn.
     const QPoint jan2 = threed::Project(view, {100, 200, 0}, kSH).value();
-    EXPECT_EQ(colorAt(s.image(), jan2.x(), jan2.y()), nameOf(Qt::black));
+    EXPECT_EQ(colorAt(s.image(), jan2.x(), jan2.y()), nameOf(Qt::white));
 
     // Rotated so that single points meet the eye's depth.
     for (double a : {0.5, 1.0, 1.5707963267948966, 3.0}) {
@@ -239,6 +241,96 @@ TEST(CycloraMonthScene, PointsAtTheEyesDepthOrNoDaysNeverBreakTheDrawing)
     const drawing::PictureSurface one =
         drawn(flatDays(QDate(2000, 1, 1), QDate(2000, 1, 1)), fromAbove());
     EXPECT_TRUE(one.printedTexts().isEmpty());
+}
+
+TEST(CycloraMonthScene, NothingBehindTheEyeIsDrawn)
+{
+    const addins::DayTable days =
+        daysOf(QDate(2000, 1, 1), QDate(2000, 3, 31), [](int d) { return 500.0 + 300 * (d % 7); });
+    // The eye beyond the last month looking further: the whole scene lies
+    // behind it, and a mirrored scene would fill the picture.
+    const ViewParameters past{200, 200, 2000, 50, 50, 1, 0, 0, 0};
+    const drawing::PictureSurface empty = drawn(days, past);
+    const QImage& img = empty.image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(colorAt(img, x, y), nameOf(Qt::white)) << x << "," << y;
+    EXPECT_TRUE(empty.printedTexts().isEmpty());
+
+    // The eye inside February (scene depths 200 ... 300, here 250) and
+    // above the ribbons: March, in front, still shows.
+    const ViewParameters inside{200, 100, 50, 50, 50, 0.2, 0, 0, 0};
+    const drawing::PictureSurface cut =
+        drawn(flatDays(QDate(2000, 1, 1), QDate(2000, 3, 31)), inside);
+    int filled = 0;
+    for (int y = 0; y < cut.image().height(); ++y)
+        for (int x = 0; x < cut.image().width(); ++x)
+            filled += cut.image().pixelColor(x, y) == kFill;
+    EXPECT_GT(filled, 100);
+}
+
+TEST(CycloraMonthScene, LabelsNeitherOverlapNorLeaveThePicture)
+{
+    // Two years seen from the start view: 23 month labels pile up at the
+    // picture's right edge, the more so the narrower it is.
+    const addins::DayTable days = flatDays(QDate(2001, 1, 1), QDate(2002, 12, 31), 3000);
+    const ViewParameters view{200, 200, -1000, 50, 50, 0.3, -0.2, 0, 0};
+    for (const QSize size : {QSize(400, 300), QSize(380, 300)}) {
+        SCOPED_TRACE(size.width());
+        drawing::PictureSurface s(size.width() * 15, size.height() * 15);
+        threed::PreparePicture(s);
+        s.setFillColor(kFill);
+        s.setFillStyle(drawing::FillStyle::Solid);
+        DrawMonthScene(s, days, view);
+        const QList<drawing::PrintedText>& texts = s.printedTexts();
+        ASSERT_EQ(texts.size() % 3, 0);
+        ASSERT_GE(texts.size(), 3);
+        QList<QRect> labels;
+        for (qsizetype i = 0; i < texts.size(); i += 3) {
+            const int width = s.textWidth(texts[i].text) + s.textWidth(texts[i + 1].text) +
+                              s.textWidth(texts[i + 2].text);
+            const QRect r(texts[i].xTwips, texts[i].yTwips, width, s.lineHeight());
+            EXPECT_TRUE(QRect(0, 0, s.widthTwips(), s.heightTwips()).contains(r))
+                << texts[i].text.toStdString() << texts[i + 2].text.toStdString();
+            for (const QRect& other : std::as_const(labels))
+                EXPECT_FALSE(other.intersects(r)) << texts[i + 2].text.toStdString();
+            labels.append(r);
+        }
+    }
+}
+
+TEST(CycloraMonthScene, APeriodRunningToAFarYearKeepsEveryMonth)
+{
+    // Three years of days, then nothing until a last day in 9999.
+    addins::DayTable days = daysOf(QDate(2001, 1, 15), QDate(9999, 12, 31),
+                                   [](int d) { return d < 1100 ? 2000.0 : 0; });
+    days.days.back().overall = 3000;
+    const MonthScene months = IndexMonths(days);
+    ASSERT_EQ(months.months.size(), std::size_t((9999 - 2001) * 12 + 12));
+    EXPECT_EQ(months.months.back(), QDate(9999, 12, 1));
+    EXPECT_EQ(months.monthFirstDay.back(), QDate(2001, 1, 15).daysTo(QDate(9999, 12, 1)));
+    EXPECT_EQ(months.monthFirstDay[1], 17);
+    EXPECT_DOUBLE_EQ(months.top, 3000 / 5.0);
+    // The point of a day in a far month stands at its month's depth.
+    const int last = days.dayCount() - 1;
+    const Point3 p = RibbonPoint(months, days, static_cast<int>(months.months.size()) - 1, last);
+    EXPECT_DOUBLE_EQ(p.x, 31 * DayWidth);
+    EXPECT_DOUBLE_EQ(p.z, MonthDepth * (months.months.size() - 1));
+
+    // Drawn at the start view: the first months as ever, their labels apart.
+    drawing::PictureSurface s(6000, kSH * 15);
+    threed::PreparePicture(s);
+    s.setFillColor(kFill);
+    s.setFillStyle(drawing::FillStyle::Solid);
+    DrawMonthScene(s, days, {200, 200, -1000, 50, 50, 0.3, -0.2, 0, 0});
+    const QList<drawing::PrintedText>& texts = s.printedTexts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.size() % 3, 0);
+    int filled = 0;
+    for (int y = 0; y < s.image().height(); ++y)
+        for (int x = 0; x < s.image().width(); ++x)
+            filled += s.image().pixelColor(x, y) == kFill;
+    EXPECT_GT(filled, 0);
 }
 
 } // namespace

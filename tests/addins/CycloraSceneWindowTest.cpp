@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,6 +121,24 @@ TEST(CycloraMonthView, DragTurnsTheScene)
     const QImage& after = view.picture().surface().image();
     EXPECT_NE(after, before);
     EXPECT_GT(pixelsOf(after, kFill) + pixelsOf(after, Qt::black), 0);
+}
+
+TEST(CycloraMonthView, OpensBesideTheAveragingWindow)
+{
+    const addins::DataTable table = tableOf(threeMonths());
+    RecordedMessages messages;
+    cyclora::CycloraView v(table, messages);
+    v.show();
+    const QRect average = v.averageWindow().frameGeometry();
+    const QRect month = v.monthView().frameGeometry();
+    const QRect screen = v.averageWindow().screen()->availableGeometry();
+    // Side by side where the screen has room for both (the headless screen
+    // may have none), always on the screen.
+    if (average.width() + month.width() <= screen.width()) {
+        EXPECT_FALSE(average.intersects(month)) << average.x() << "," << month.x();
+    }
+    EXPECT_TRUE(screen.contains(month));
+    EXPECT_TRUE(screen.contains(average));
 }
 
 TEST(CycloraMonthView, ClosingEitherWindowEndsTheProgram)

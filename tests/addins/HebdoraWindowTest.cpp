@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTest>
 
 using namespace hebdora;
@@ -260,11 +261,30 @@ TEST_F(HebdoraWindowTest, PictureFillsTheWindowAndNeverGoesNegative)
                                   surface.heightTwips());
     EXPECT_EQ(colorAt(surface.image(), floor.x(), floor.y()), nameOf(SceneColor::FloorLit));
 
-    // Made as small as it goes: every control still fits, and the picture keeps a size.
+    // Made as small as it goes: every control still fits, and the picture
+    // keeps the whole room with the weekday names under its floor.
     window.resize(1, 1);
     QApplication::processEvents();
     EXPECT_GE(picture.width(), 0);
     EXPECT_GT(picture.height(), 0);
+    const drawing::PictureSurface& least = picture.surface();
+    for (const Point3& corner : Framepointset()) {
+        const QPoint p =
+            *PixelOf(ProjectPoint(window.view(), corner), least.widthTwips(), least.heightTwips());
+        EXPECT_TRUE(least.image().rect().contains(p)) << p.x() << "," << p.y();
+    }
+    QStringList weekdays;
+    for (int d = 0; d < 7; ++d)
+        weekdays << addins::WeekdayNameMondayFirst(d);
+    QSet<QString> names;
+    for (const drawing::PrintedText& t : least.printedTexts()) {
+        if (!weekdays.contains(t.text))
+            continue;
+        names.insert(t.text);
+        EXPECT_GE(t.yTwips, 0) << t.text.toStdString();
+        EXPECT_LE(t.yTwips + least.lineHeight(), least.heightTwips()) << t.text.toStdString();
+    }
+    EXPECT_EQ(names.size(), 7);
     const QRect client = window.rect();
     for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isVisible()) {

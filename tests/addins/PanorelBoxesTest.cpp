@@ -199,6 +199,39 @@ TEST(PanorelLabels, CrowdedDaysKeepTheirLabelsApart)
     }
 }
 
+TEST(PanorelFaces, BoxesTooSmallForOutlinesShowTheirColours)
+{
+    // A month of one receipt a day, boxes 50 each way.
+    QStringList rows;
+    for (int d = 1; d <= 30; ++d)
+        rows << row(u"A"_s, u"2000/4/%1"_s.arg(d), u"10:00"_s, u"x"_s, u"食品"_s, 100 + d);
+    const std::vector<Receipt> receipts = ReceiptList(tableOf(rows));
+    const std::vector<BoxCorners> boxes = BuildBoxScene(receipts, BoxSizes{100, 100, 50, 50});
+    struct Case {
+        double m;
+        bool outlined;
+    };
+    // Zoomed out each box is about a pixel; zoomed in tens of pixels.
+    for (const Case c : {Case{0.02, false}, Case{0.5, true}}) {
+        SCOPED_TRACE(c.m);
+        drawing::PictureSurface surface(6000, 4500);
+        threed::PreparePicture(surface);
+        const ViewParameters view{200, 200, -100, 50, 50, c.m, 0, 0, 0};
+        DrawBoxes(surface, boxes, receipts, view, true);
+        // Above the day and month labels, which start 3 pixels below the floor line.
+        int black = 0, shaded = 0;
+        for (int y = 0; y < 300 - 50 + 3; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const QColor p = surface.image().pixelColor(x, y);
+                black += p == Qt::black;
+                for (int f = 0; f < 6; ++f)
+                    shaded += p == FaceColor(f);
+            }
+        EXPECT_GT(shaded, 0);
+        EXPECT_EQ(black > 0, c.outlined) << black;
+    }
+}
+
 TEST(PanorelDrawing, PointsAtTheEyesDepthNeverBreakTheDrawing)
 {
     const std::vector<Receipt> receipts = ReceiptList(tableOf(kRows));
@@ -212,11 +245,12 @@ TEST(PanorelDrawing, PointsAtTheEyesDepthNeverBreakTheDrawing)
         const ViewParameters view{200, 200, ez, 50, 50, 1, 0, 0, 0};
         DrawBoxes(surface, boxes, receipts, view, true);
         DrawBoxes(surface, boxes, receipts, view, false);
-        // The first box's front bottom edge P6-P7 is still drawn.
+        // The first box stands behind the eye: where its front bottom edge
+        // P6-P7 would land mirrored through the eye, nothing is drawn.
         const std::optional<QPoint> p6 = threed::Project(view, boxes[0][5], 300);
         const std::optional<QPoint> p7 = threed::Project(view, boxes[0][6], 300);
         ASSERT_TRUE(p6 && p7);
-        EXPECT_EQ(colorAt(surface.image(), (p6->x() + p7->x()) / 2, p6->y()), u"#000000"_s);
+        EXPECT_EQ(colorAt(surface.image(), (p6->x() + p7->x()) / 2, p6->y()), u"#ffffff"_s);
     }
 }
 

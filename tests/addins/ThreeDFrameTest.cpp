@@ -145,12 +145,51 @@ TEST(PanorelWindow, StartsWithItsOwnViewAndNoRotation)
     EXPECT_EQ(f.viewButton(), nullptr);
     EXPECT_EQ(f.rotateBox(0), nullptr);
     EXPECT_EQ(f.VScroll1()->value(), 100);
-    EXPECT_EQ(f.HScroll1()->minimum(), -50);
-    EXPECT_EQ(f.HScroll1()->maximum(), 30000);
+    // The boxes reach 150 along x (two days 100 apart, 50 wide): at .1 the
+    // bar pans 15 pixels right, and half that left.
+    EXPECT_EQ(f.HScroll1()->minimum(), -7);
+    EXPECT_EQ(f.HScroll1()->maximum(), 15);
     const ViewParameters v = f.readView();
     EXPECT_DOUBLE_EQ(v.m, 0.1);
     EXPECT_EQ(v.ez, -100);
     EXPECT_EQ(view.boxes().size(), 3u);
+}
+
+TEST(PanorelWindow, NumberBoxWithoutANumberShowsRed)
+{
+    const addins::DataTable table = tableOf(kRows);
+    panorel::PanorelView view(table);
+    FrmThreeDView& f = view.frame();
+    for (QLineEdit* box : {f.xval(), f.Yval(), f.Zval(), f.mxval(), f.myval(), f.magnifytext()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(u"abc"_s);
+        EXPECT_TRUE(box->styleSheet().contains(u"255, 0, 0"_s));
+        box->setText(u"-50"_s);
+        EXPECT_TRUE(box->styleSheet().isEmpty());
+    }
+}
+
+TEST(PanorelWindow, MoveBarPansAcrossTheWholeSceneAndNoFurther)
+{
+    QStringList rows;
+    for (int d = 1; d <= 28; ++d)
+        rows << row(u"A"_s, u"2000/2/%1"_s.arg(d), u"10:00"_s, u"x"_s, u"食品"_s, 100);
+    const addins::DataTable table = tableOf(rows);
+    panorel::PanorelView view(table);
+    FrmThreeDView& f = view.frame();
+    for (int zoom : {100, 40}) {
+        SCOPED_TRACE(zoom);
+        f.VScroll1()->setValue(zoom);
+        f.HScroll1()->setValue(f.HScroll1()->maximum());
+        const ViewParameters v = f.readView();
+        const int SH = f.picture().surface().image().height();
+        // The last box's front right corner has just reached the picture's
+        // left edge; a step back it is still on the picture.
+        const panorel::BoxCorners& last = view.boxes().back();
+        EXPECT_LE(threed::Project(v, last[6], SH)->x(), 0);
+        f.HScroll1()->setValue(f.HScroll1()->maximum() - 2);
+        EXPECT_GT(threed::Project(f.readView(), last[6], SH)->x(), 0);
+    }
 }
 
 TEST(PanorelWindow, ReplacedRowsAreBoxedInTheViewAsItStands)
@@ -158,13 +197,15 @@ TEST(PanorelWindow, ReplacedRowsAreBoxedInTheViewAsItStands)
     addins::WindowOnRows<panorel::PanorelView> running(tableOf(kRows));
     panorel::PanorelView& view = running.window();
     view.frame().findChild<QPushButton*>(u"cmdColor"_s)->click();
-    view.frame().HScroll1()->setValue(300);
+    view.frame().HScroll1()->setValue(10);
     running.replaceRows(tableOf(QStringList(kRows)
                                 << row(u"C"_s, u"2000/1/3"_s, u"9:00"_s, u"y"_s, u"食品"_s, 80)));
     EXPECT_EQ(view.receipts().size(), 4u);
     EXPECT_EQ(view.boxes().size(), 4u);
     EXPECT_TRUE(view.colourMode());
-    EXPECT_EQ(view.frame().HScroll1()->value(), 300);
+    EXPECT_EQ(view.frame().HScroll1()->value(), 10);
+    // A third day: the bar reaches the further boxes too.
+    EXPECT_EQ(view.frame().HScroll1()->maximum(), 25);
 }
 
 TEST(PanorelWindow, ModesPresetsAndSettings)
@@ -179,16 +220,17 @@ TEST(PanorelWindow, ModesPresetsAndSettings)
     EXPECT_EQ(colour->text(), u"> color"_s);
     EXPECT_TRUE(view.colourMode());
 
-    f.HScroll1()->setValue(300);
-    f.VScroll1()->setValue(200); // .1 -> .2 doubles the move
-    EXPECT_EQ(f.HScroll1()->value(), 600);
+    f.HScroll1()->setValue(10);
+    f.VScroll1()->setValue(200); // .1 -> .2 doubles the move, and the bar's range
+    EXPECT_EQ(f.HScroll1()->value(), 20);
+    EXPECT_EQ(f.HScroll1()->maximum(), 30);
     f.findChild<QPushButton*>(u"Command8"_s)->click();
     EXPECT_EQ(f.Yval()->text(), u"300"_s);
     EXPECT_EQ(f.Zval()->text(), u"-50"_s);
     EXPECT_EQ(f.findChild<QLineEdit*>(u"Sizeval"_s)->text(), u"80"_s);
     EXPECT_EQ(f.magnifytext()->text(), u" .1"_s);
     EXPECT_EQ(f.VScroll1()->value(), 100);
-    EXPECT_EQ(f.HScroll1()->value(), 300); // rescaled back on the way
+    EXPECT_EQ(f.HScroll1()->value(), 10);       // rescaled back on the way
     EXPECT_DOUBLE_EQ(view.boxes()[0][2].x, 80); // the size box rebuilt the boxes
 
     f.findChild<QPushButton*>(u"Command9"_s)->click();

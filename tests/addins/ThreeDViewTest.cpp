@@ -4,10 +4,13 @@
 
 #include "ThreeDView.h"
 
+#include "NearClip.h"
+
 #include "drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -80,6 +83,59 @@ TEST(ThreeDProjection, PointAtTheEyesDepthIsLeftOut)
     EXPECT_FALSE(Project(view, {1e6, 1e6, -200 + 1e-9}, 100).has_value());
 }
 
+TEST(ThreeDProjection, WhatLiesBehindTheEyeIsCutAtTheNearPlane)
+{
+    // Eye at depth -100, magnification 1: the near plane stands at depth -99.
+    const ViewParameters view{0, 0, -100, 200, 150, 1, 0, 0, 0};
+    constexpr int SH = 300;
+    const double plane = view.ez + NearDistance;
+    struct Case {
+        const char* name;
+        std::vector<Point3> polygon;
+        // Corners kept as they are, and corners cut onto the plane.
+        int kept;
+        int cut;
+    };
+    const std::vector<Case> cases = {
+        {"wholly in front", {{0, 0, 0}, {50, 0, 0}, {50, 50, 100}, {0, 50, 100}}, 4, 0},
+        {"wholly behind", {{0, 0, -150}, {50, 0, -150}, {50, 50, -200}, {0, 50, -200}}, 0, 0},
+        // Two corners behind: each crossing edge gives one corner on the plane.
+        {"reaching behind", {{0, 0, -300}, {50, 0, -300}, {50, 50, 100}, {0, 50, 100}}, 2, 2},
+        // One corner behind: it is replaced by two on the plane.
+        {"one corner behind", {{0, 0, -300}, {50, 0, 0}, {50, 50, 100}, {0, 50, 0}}, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Point3> kept =
+            ClipPolygonToNear(std::span<const Point3>(c.polygon), NearDistance,
+                              [&view](const Point3& p) { return DepthAhead(view, p); });
+        ASSERT_EQ(static_cast<int>(kept.size()), c.kept + c.cut);
+        int onPlane = 0;
+        for (const Point3& p : kept) {
+            EXPECT_GE(p.z, plane - 1e-9);
+            if (std::abs(p.z - plane) < 1e-9)
+                ++onPlane;
+        }
+        EXPECT_EQ(onPlane, c.cut);
+        // The projected polygon has a pixel for each kept corner, and no
+        // pixel from a mirrored point: all of them lie on the picture side
+        // the scene is on (x and y up from the offsets).
+        const QList<QPoint> pixels = ProjectPolygonInFront(view, c.polygon, SH);
+        EXPECT_EQ(pixels.size(), static_cast<qsizetype>(kept.size()));
+        for (const QPoint& p : pixels) {
+            EXPECT_GE(p.x(), 200);
+            EXPECT_LE(p.y(), SH - 150);
+        }
+    }
+
+    // A line: its part behind is cut off, one wholly behind is left out.
+    const auto cut = ProjectLineInFront(view, {0, 0, -300}, {50, 50, 100}, SH);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->second, Project(view, {50, 50, 100}, SH).value());
+    EXPECT_GE(cut->first.x(), 200);
+    EXPECT_FALSE(ProjectLineInFront(view, {0, 0, -300}, {50, 50, -101}, SH).has_value());
+}
+
 TEST(ThreeDViewTexts, BoxesReadByTheirRules)
 {
     ViewTexts t{u" 200"_s, u"200円"_s, u"-1000"_s, u"50"_s, u"x"_s,
@@ -95,6 +151,16 @@ TEST(ThreeDViewTexts, BoxesReadByTheirRules)
     EXPECT_DOUBLE_EQ(r.view.aY, 1.5);
     EXPECT_EQ(r.view.aZ, 0);
     EXPECT_FALSE(r.rotationInvalid[0] || r.rotationInvalid[1] || r.rotationInvalid[2]);
+}
+
+TEST(ThreeDViewTexts, WhetherABoxHoldsALeadingNumber)
+{
+    const std::vector<std::pair<QString, bool>> cases = {
+        {u"12"_s, true}, {u" -.5"_s, true}, {u"3abc"_s, true}, {u"- 7"_s, true}, {u"abc"_s, false},
+        {u""_s, false},  {u"-"_s, false},   {u"."_s, false},   {u"+x"_s, false}, {u"１２"_s, false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(HasLeadingNumber(text), expected) << text.toStdString();
 }
 
 TEST(ThreeDViewTexts, AngleThatIsNoNumberKeepsTheLastUsableOne)
@@ -157,6 +223,28 @@ TEST(ThreeDControls, MoveBarKeepsItsProportionWhenTheMagnificationChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(RescaledMove(c.value, c.previous, c.next, -50, 30000), c.expected);
+    }
+}
+
+TEST(ThreeDControls, MoveBarRangeFollowsTheSceneAndTheMagnification)
+{
+    struct Case {
+        double width, m;
+        int leastMinimum;
+        MoveRange expected;
+    };
+    const Case cases[] = {
+        {1550, 0.3, -5000, {-232, 465}},        // Cyclora at the start: the box width
+        {1550, 0.6, -5000, {-465, 930}},        // zoomed in twice as far
+        {182550, 0.1, -50, {-50, 18255}},       // Panorel, five years of days
+        {0, 0.1, -50, {0, 1}},                  // nothing to pan
+        {1550, 0, -5000, {0, 1}},               // magnification 0
+        {1e300, 1e300, -50, {-50, 1000000000}}, // kept inside an int
+    };
+    for (const Case& c : cases) {
+        const MoveRange r = MoveBarRange(c.width, c.m, c.leastMinimum);
+        EXPECT_EQ(r.minimum, c.expected.minimum) << c.width << " " << c.m;
+        EXPECT_EQ(r.maximum, c.expected.maximum) << c.width << " " << c.m;
     }
 }
 

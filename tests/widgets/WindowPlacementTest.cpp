@@ -25,4 +25,24 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomElseOverItsRightEdge)
         EXPECT_EQ(widgets::besideWindow(c.anchor, c.size, screen), c.at) << c.anchor.x() << "," << c.anchor.y();
 }
 
+TEST(WindowPlacement, TwoWindowsOpenSideBySideCentredTogether)
+{
+    struct Case {
+        QRect screen;
+        QPoint first, second;
+    };
+    // An averaging window 630 x 480 beside a 3-D view 672 x 580, both 100 down.
+    const Case cases[] = {
+        {{0, 0, 1366, 740}, {32, 100}, {662, 100}},
+        // No room for both: the second as far over as the screen lets it.
+        {{0, 0, 800, 600}, {0, 100}, {0, 20}},
+    };
+    for (const Case& c : cases) {
+        const widgets::PairPlaces p =
+            widgets::sideBySide(QSize(630, 480), 100, QSize(672, 580), c.screen);
+        EXPECT_EQ(p.first, c.first) << c.screen.width();
+        EXPECT_EQ(p.second, c.second) << c.screen.width();
+    }
+}
+
 } // namespace
