@@ -29,17 +29,6 @@ constexpr int AverageTextY = 1500;
 constexpr double LeastLabelPoints = 6;
 
 // Halves go to the even neighbour, whatever rounding mode is set.
-double roundHalfEven(double v)
-{
-    const double down = std::floor(v);
-    const double diff = v - down;
-    if (diff < 0.5)
-        return down;
-    if (diff > 0.5)
-        return down + 1;
-    return std::fmod(down, 2) == 0 ? down : down + 1;
-}
-
 // Far outside the picture the painter's whole-pixel points must not
 // overflow; what is left of a line there is off the picture anyway.
 int plotPixel(double twips)
@@ -171,7 +160,7 @@ QColor AverageTextColor(const QColor& series, const QColor& ground)
 double StartAmountRange(double largestDay)
 {
     const double v = std::max(largestDay, AmountUnit);
-    return std::min((roundHalfEven(v / AmountUnit) + 1) * AmountUnit, MaxAmountRange);
+    return std::min((text::roundHalfEven(v / AmountUnit) + 1) * AmountUnit, MaxAmountRange);
 }
 
 double LargestDayTotal(const DayTable& table)

@@ -102,12 +102,6 @@ Point3 Rotate(const ViewParameters& view, Point3 p)
     return Rotation(view)(p);
 }
 
-double RoundHalfEven(double v)
-{
-    // The default rounding mode rounds halves to even.
-    return std::nearbyint(v);
-}
-
 std::optional<QPoint> Project(const ViewParameters& view, Point3 p, int SH)
 {
     const double x = p.x * view.m;
@@ -118,8 +112,8 @@ std::optional<QPoint> Project(const ViewParameters& view, Point3 p, int SH)
         return std::nullopt;
     const double X = (view.ex * z - view.ez * x) / d;
     const double Y = (view.ey * z - view.ez * y) / d;
-    const double px = RoundHalfEven(X + view.mx);
-    const double py = RoundHalfEven(SH - (Y + view.my));
+    const double px = text::roundHalfEven(X + view.mx);
+    const double py = text::roundHalfEven(SH - (Y + view.my));
     if (!(std::abs(px) < FarthestPixel && std::abs(py) < FarthestPixel))
         return std::nullopt;
     return QPoint(static_cast<int>(px), static_cast<int>(py));
@@ -186,7 +180,7 @@ std::optional<int> RescaledMove(int moveValue, double previous, double next, int
 {
     if (previous == 0)
         return std::nullopt;
-    const double v = RoundHalfEven(moveValue / previous * next);
+    const double v = text::roundHalfEven(moveValue / previous * next);
     if (!std::isfinite(v) || v < minimum || v > maximum)
         return std::nullopt;
     return static_cast<int>(v);

@@ -74,9 +74,6 @@ private:
     double m_cx, m_sx, m_cy, m_sy, m_cz, m_sz;
 };
 
-// Rounding to the nearest integer with halves to the even neighbour.
-double RoundHalfEven(double v);
-
 // The pixel of an (already rotated) point on a picture SH pixels high:
 // magnified, projected from the eye onto z = 0, shifted by the offsets and
 // flipped to pixel rows, rounded halves to even. Nothing for a point at the

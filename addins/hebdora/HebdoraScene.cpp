@@ -4,6 +4,7 @@
 #include "MonthWindow.h"
 #include "PictureSurface.h"
 #include "Twips.h"
+#include "TextRules.h"
 
 #include <QList>
 #include <QString>
@@ -73,7 +74,7 @@ void legendSquare(drawing::PictureSurface& surface, int x, int y)
 
 int twipsAt(double centreOffset, int extentTwips)
 {
-    return static_cast<int>(RoundHalfEven(centreOffset + extentTwips / 2.0));
+    return static_cast<int>(text::roundHalfEven(centreOffset + extentTwips / 2.0));
 }
 
 // One marker: the corners on the floor (q0 ... q3) and at the top (q4 ... q7).
@@ -236,8 +237,8 @@ void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& v
                     sx += pt.x();
                     sy += pt.y();
                 }
-                m.centre = QPoint(static_cast<int>(RoundHalfEven(sx / 4)),
-                                  static_cast<int>(RoundHalfEven(sy / 4)));
+                m.centre = QPoint(static_cast<int>(text::roundHalfEven(sx / 4)),
+                                  static_cast<int>(text::roundHalfEven(sy / 4)));
             }
         }
     }

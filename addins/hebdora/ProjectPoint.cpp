@@ -1,6 +1,7 @@
 #include "ProjectPoint.h"
 
 #include "Twips.h"
+#include "TextRules.h"
 
 #include <cmath>
 
@@ -14,13 +15,6 @@ namespace {
 constexpr double FarthestTwips = 1e9;
 
 } // namespace
-
-double RoundHalfEven(double v)
-{
-    // The default rounding mode of the floating-point environment rounds
-    // halves to even; nearbyint uses it without raising inexact.
-    return std::nearbyint(v);
-}
 
 ScenePoint ProjectPoint(const ViewParameters& view, Point3 p)
 {
@@ -40,9 +34,9 @@ ScenePoint ProjectPoint(const ViewParameters& view, Point3 p)
     const double y3 = y2 * cx + z2 * sx;
     const double z3 = -y2 * sx + z2 * cx;
 
-    const double xs = RoundHalfEven(RoundHalfEven(x3) * view.Zoom);
-    const double ys = RoundHalfEven(RoundHalfEven(y3) * view.Zoom);
-    const double zs = RoundHalfEven(RoundHalfEven(z3) * view.Zoom);
+    const double xs = text::roundHalfEven(text::roundHalfEven(x3) * view.Zoom);
+    const double ys = text::roundHalfEven(text::roundHalfEven(y3) * view.Zoom);
+    const double zs = text::roundHalfEven(text::roundHalfEven(z3) * view.Zoom);
 
     ScenePoint out;
     out.depth = static_cast<int>(zs);
@@ -59,8 +53,8 @@ ScenePoint ProjectPoint(const ViewParameters& view, Point3 p)
         X = (X * d - 10 * zs) / (d - zs);
         Y = (Y * d - 10 * zs) / (d - zs);
     }
-    X = RoundHalfEven(X);
-    Y = RoundHalfEven(Y);
+    X = text::roundHalfEven(X);
+    Y = text::roundHalfEven(Y);
     if (!(std::abs(X) < FarthestTwips && std::abs(Y) < FarthestTwips)) {
         out.shown = false;
         return out;
@@ -76,7 +70,8 @@ std::optional<QPoint> PixelOf(const ScenePoint& p, int widthTwips, int heightTwi
         return std::nullopt;
     const double x = (p.X + widthTwips / 2.0) / text::TwipsPerPixel;
     const double y = (p.Y + heightTwips / 2.0) / text::TwipsPerPixel;
-    return QPoint(static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y)));
+    return QPoint(static_cast<int>(text::roundHalfEven(x)),
+                  static_cast<int>(text::roundHalfEven(y)));
 }
 
 } // namespace hebdora

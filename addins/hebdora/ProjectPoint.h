@@ -39,7 +39,4 @@ ScenePoint ProjectPoint(const ViewParameters& view, Point3 p);
 // Nothing for a point that is not shown.
 std::optional<QPoint> PixelOf(const ScenePoint& p, int widthTwips, int heightTwips);
 
-// Rounding to the nearest integer with halves to the even neighbour.
-double RoundHalfEven(double v);
-
 } // namespace hebdora

@@ -4,6 +4,7 @@
 #include "FillStyle.h"
 #include "PictureSurface.h"
 #include "Twips.h"
+#include "TextRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,7 @@ void DrawBoxes(drawing::PictureSurface& surface, const std::vector<BoxCorners>& 
     const int SH = pictureHeight(surface);
     const int W = pictureWidth(surface);
     const BoxDrawing drawing(boxes, view, W, SH);
-    const int labelTop = static_cast<int>(threed::RoundHalfEven(SH - view.my));
+    const int labelTop = static_cast<int>(text::roundHalfEven(SH - view.my));
     int labelsFreeFrom = INT32_MIN;
     std::size_t next = 0;
     const std::vector<int>& shown = drawing.shownBoxes();

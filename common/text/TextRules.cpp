@@ -183,6 +183,13 @@ QString plainNumber(double value)
     return decimalText(value, true);
 }
 
+double roundHalfEven(double v)
+{
+    // The default rounding mode rounds halves to even; nearbyint uses it
+    // without raising inexact.
+    return std::nearbyint(v);
+}
+
 QString plainDigits(double value)
 {
     return decimalText(value, false);

@@ -24,6 +24,10 @@ QString shownText(const QString& s);
 // "1.2.3" -> 1.2, "-3" -> -3, "abc" -> 0, ".5" -> 0.5. Never allocates.
 double readNumber(QStringView s);
 
+// Rounds to the nearest whole number, halves to the even neighbour:
+// 2.5 -> 2, 3.5 -> 4, -2.5 -> -2, 2.4 -> 2.
+double roundHalfEven(double v);
+
 // The plain decimal text of a number: no sign space, no grouping, up to 15
 // significant digits, no trailing zeros. 105 -> "105", 98.5 -> "98.5",
 // -50 -> "-50", 0.5 -> "0.5".

@@ -113,6 +113,15 @@ TEST(TextRules, PlainNumberPrintsFifteenSignificantDigits)
     }
 }
 
+TEST(TextRules, RoundHalfEvenTakesHalvesToTheEvenNeighbour)
+{
+    const std::pair<double, double> cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2},           {-3.5, -4}, {2.4, 2},
+        {2.6, 3}, {0.5, 0}, {1e15 + 1, 1e15 + 1}, {-0.4, -0}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(text::roundHalfEven(value), rounded) << value;
+}
+
 TEST(TextRules, PrintNumberPutsASignPlaceAndATrailingSpace)
 {
     EXPECT_EQ(text::printNumber(5, false), " 5");
