@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALLYRA_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+# Only what it may start: the tests and benchmarks are test.sh's to build.
+bash "$root/scripts/build.sh" --target programs
 
 file="${1:-$root/examples/receipts.txt}"
 

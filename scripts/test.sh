@@ -3,7 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TALLYRA_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+# Warnings are errors here, so that a new one fails the run.
+TALLYRA_CMAKE_OPTIONS="-DTALLYRA_WERROR=ON ${TALLYRA_CMAKE_OPTIONS:-}" bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "${TALLYRA_JOBS:-$(nproc)}" --timeout 600

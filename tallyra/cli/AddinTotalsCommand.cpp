@@ -2,6 +2,7 @@
 
 #include "AddinSession.h"
 #include "CliCommands.h"
+#include "DatReadFailure.h"
 #include "FileBytes.h"
 #include "JsonStream.h"
 
@@ -15,39 +16,6 @@ namespace tallyra::cli {
 namespace {
 
 using namespace addins;
-
-const char* const Usage = "使い方: tallyra-cli addin-totals DATFILE [--range all|YEAR|YEAR/MONTH] "
-                          "[--filter FILTER.json]\n";
-
-int complain(const QString& message, int status)
-{
-    return tallyra::cli::complain(message, status, Usage);
-}
-
-struct Arguments {
-    QString datFile;
-    QString range = QStringLiteral("all");
-    QString filterFile;
-};
-
-std::optional<QString> parseArguments(QStringList args, Arguments& a)
-{
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == u"--range" || arg == u"--filter") {
-            if (args.isEmpty())
-                return arg + QStringLiteral(" の後に値がありません。");
-            (arg == u"--range" ? a.range : a.filterFile) = args.takeFirst();
-        } else if (a.datFile.isEmpty() && !arg.startsWith(u'-')) {
-            a.datFile = arg;
-        } else {
-            return QStringLiteral("余分な引数です: ") + arg;
-        }
-    }
-    if (a.datFile.isEmpty())
-        return QStringLiteral("DATFILE を指定してください。");
-    return std::nullopt;
-}
 
 // "all", "2003" or "2003/5" (leading zeros allowed) as a choice of the range
 // menu; a year or month outside the menus is a range without rows. What is
@@ -111,7 +79,7 @@ std::optional<QString> readFilter(const QString& path, FilterRecord& f)
 {
     const text::FileBytes file = text::FileBytes::read(path);
     if (!file.ok())
-        return path + QStringLiteral(" を読めません。") + file.reason();
+        return cannotRead(path, file.reason());
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.bytes().toByteArray(), &error);
     if (doc.isNull())
@@ -215,30 +183,26 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
 
 } // namespace
 
-int addinTotals(QStringList args)
+int addinTotals(const Arguments& args)
 {
-    Arguments a;
-    if (const auto complaint = parseArguments(args, a))
-        return complain(*complaint, Exit::Usage);
     FilterRecord filter;
-    if (!a.filterFile.isEmpty()) {
-        if (const auto complaint = readFilter(a.filterFile, filter))
-            return complain(*complaint, Exit::Usage);
+    if (args.has(u"--filter")) {
+        if (const auto complaint = readFilter(args.value(u"--filter"), filter))
+            return usageError(*complaint, args.command);
     }
 
     DataTable table;
-    const ReadOutcome read = ReadReceiptFile(a.datFile, table);
-    if (read.status == ReadOutcome::Status::NoRows)
-        return complain(QStringLiteral("データがありません。"), Exit::NoData);
-    if (!read.ok())
-        return complain(readErrorTitle() + u'\n' + readErrorDetail(a.datFile, read), Exit::FileError);
+    const ReadOutcome read = ReadReceiptFile(args.file, table);
+    if (const int status = complainAboutRead(args.file, read))
+        return status;
 
     AddinSession session(std::move(table));
-    const std::optional<RangeChoice> choice = rangeChoice(a.range, session.rangeMenus());
+    const QString range = args.value(u"--range", QStringLiteral("all"));
+    const std::optional<RangeChoice> choice = rangeChoice(range, session.rangeMenus());
     if (!choice)
-        return complain(QStringLiteral("--range は all、年 (2003) または年/月 (2003/5) です: ") +
-                            a.range,
-                        Exit::Usage);
+        return usageError(QStringLiteral("--range は all、年 (2003) または年/月 (2003/5) です: ") +
+                              range + u'。',
+                          args.command);
     if (choice->kind != RangeKind::All)
         session.selectRange(*choice);
     session.refilter(filter);

@@ -3,9 +3,11 @@
 #include "AddinTotalsCommand.h"
 #include "QuartanCommand.h"
 
+#include "CommandLine.h"
 #include "Cp932.h"
 #include "DateTimeCheck.h"
 #include "ExportFile.h"
+#include "JsonStream.h"
 #include "OutputCheck.h"
 #include "OutputPath.h"
 #include "ParseText.h"
@@ -16,9 +18,6 @@
 #include "TextProblems.h"
 #include "TaxPass.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <cstdio>
@@ -43,121 +42,14 @@ QTextStream& err()
     return s;
 }
 
-const char* const UsageText =
-    "使い方:\n"
-    "  tallyra-cli export  TEXTFILE -o OUTFILE [--ini SETTINGS]\n"
-    "  tallyra-cli csv     TEXTFILE -o OUTFILE [--ini SETTINGS]\n"
-    "  tallyra-cli summary TEXTFILE [--ini SETTINGS]\n"
-    "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n"
-    "  tallyra-cli check   TEXTFILE [--ini SETTINGS]\n"
-    "  tallyra-cli problems TEXTFILE [--ini SETTINGS]\n"
-    "  tallyra-cli addin-totals DATFILE [--range all|YEAR|YEAR/MONTH] [--filter FILTER.json]\n"
-    "  tallyra-cli quartan DATFILE [--month 2000年02月]\n"
-    "\n"
-    "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
-    "コメントと繰り越しの行を除いてから読み取ります。\n"
-    "\n"
-    "  export   データ表示のリロードと同じく、税を加えた明細を receipt.dat の形式で\n"
-    "           OUTFILE に書きます (\"-\" なら標準出力)。1行に1明細:\n"
-    "           店名,日付,時間,明細,分類,金額,税ラベル\n"
-    "  csv      CSV 書き出し (形式は export と同じ) を OUTFILE に書きます。\n"
-    "  summary  行数、レシート枚数、税の集計、明細別・分類別・日付別の集計、\n"
-    "           店名の一覧を JSON で表示します。\n"
-    "  show     行数とレシート枚数と最初の N 行 (既定 10) を表示します。\n"
-    "  check    日付と時間のエラーチェック: 日付や時間が読み取れないレシート、\n"
-    "           日付や時間の順序が逆のレシートを表示します (なければ何も表示しません)。\n"
-    "  problems 読み取りとチェックで見つかる問題 (金額のない明細、明細より前の割引、\n"
-    "           暦にない日付、時計にない時間、日付と時間のエラー、保存できない文字) を\n"
-    "           1行に1つ「TEXTFILE:行: 内容」の形で行の順に表示します。\n"
-    "\n"
-    "  addin-totals  receipt.dat をアドインと同じく読み、データ範囲 (--range) とフィルター\n"
-    "           (--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
-    "           \"weekdays\": [0-6 (日曜 0)], \"hours\": [0-23], \"items\": [...],\n"
-    "           \"amountFrom\": \"...\", \"amountTo\": \"...\"}) をかけた集計を JSON で表示します。\n"
-    "  quartan  receipt.dat を Quartan と同じく読み、指定月 (--month、既定は最後の月) で終わる\n"
-    "           ３ヶ月の五つの集計 (月別、日別、分類別、曜日別の支出額とレシート枚数) を\n"
-    "           JSON で表示します。\n"
-    "\n"
-    "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
-    "                   指定しなければ設定ファイルがないときの既定値です。\n"
-    "\n"
-    "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
-    "            3 明細がない (\"データがありません。\"、何も書きません; check と problems を除く) /\n"
-    "            4 problems で問題が見つかった\n"
-    "            (表示を書き切れなければ 1; 読み手が途中でパイプを閉じたら\n"
-    "            何も言わずに終わります)\n";
-
-int usageError(const QString& why)
-{
-    err() << why << "\n\n" << QString::fromUtf8(UsageText);
-    err().flush();
-    return Usage;
-}
-
 int fail(const QString& message)
 {
-    err() << message << "\n";
-    err().flush();
-    return FileError;
-}
-
-struct Options {
-    QString command;
-    QString textFile;
-    QString outFile;
-    QString iniFile;
-    int rows = 10;
-};
-
-// Parses the arguments after the command; returns a usage complaint, or nothing.
-std::optional<QString> parseOptions(QStringList args, Options& o)
-{
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        const auto value = [&]() -> std::optional<QString> {
-            if (args.isEmpty())
-                return std::nullopt;
-            return args.takeFirst();
-        };
-        if (a == u"-o" || a == u"--ini" || a == u"--rows") {
-            const std::optional<QString> v = value();
-            if (!v)
-                return a + QStringLiteral(" の後に値がありません。");
-            if (a == u"-o") {
-                o.outFile = *v;
-            } else if (a == u"--ini") {
-                o.iniFile = *v;
-            } else {
-                bool ok = false;
-                o.rows = v->toInt(&ok);
-                if (!ok || o.rows < 0)
-                    return QStringLiteral("--rows には 0 以上の数を指定してください。");
-            }
-        } else if (o.textFile.isEmpty() && (!a.startsWith(u'-') || a == u"-")) {
-            o.textFile = a;
-        } else {
-            return QStringLiteral("余分な引数です: ") + a;
-        }
-    }
-    if (o.textFile.isEmpty())
-        return QStringLiteral("TEXTFILE を指定してください。");
-    const bool writes = o.command == u"export" || o.command == u"csv";
-    if (writes && o.outFile.isEmpty())
-        return QStringLiteral("-o OUTFILE を指定してください。");
-    if (!writes && !o.outFile.isEmpty())
-        return o.command + QStringLiteral(" は -o をとりません。");
-    if (o.command != u"show" && o.rows != 10)
-        return QStringLiteral("--rows は show だけのものです。");
-    return std::nullopt;
+    return complain(message, FileError);
 }
 
 int readFailure(const QString& path, const text::TextReadResult& r)
 {
-    QString message = QStringLiteral("ファイル読み込みエラーです。\n") + path;
-    const QString detail = r.detailLine();
-    if (!detail.isEmpty())
-        message += u'\n' + detail;
-    return fail(message);
+    return fail(cannotRead(path, r.detailLine()));
 }
 
 // What every command starts from: the settings, then the text parsed the way
@@ -170,36 +62,35 @@ struct Loaded {
 };
 
 // The settings (when given) and the receipt text; a failure's exit status.
-int readInputs(const Options& o, Settings& settings, QString& text)
+int readInputs(const Arguments& a, Settings& settings, QString& text)
 {
-    if (!o.iniFile.isEmpty()) {
+    if (a.has(u"--ini")) {
         // Given by name, a settings file that cannot be read is an error, not a default.
-        const text::TextReadResult ini = text::readTextFile(o.iniFile);
+        const QString iniFile = a.value(u"--ini");
+        const text::TextReadResult ini = text::readTextFile(iniFile);
         if (!ini.ok())
-            return readFailure(o.iniFile, ini);
+            return readFailure(iniFile, ini);
         settings = readSettingsText(ini.text);
     }
-    text::TextReadResult file = readReceiptText(o.textFile);
+    text::TextReadResult file = readReceiptText(a.file);
     if (!file.ok())
-        return readFailure(o.textFile, file);
+        return readFailure(a.file, file);
     text = std::move(file.text);
     return Ok;
 }
 
-int load(const Options& o, Loaded& l, bool needRows = true)
+int load(const Arguments& a, Loaded& l, bool needRows = true)
 {
     QString text;
-    if (const int status = readInputs(o, l.settings, text))
+    if (const int status = readInputs(a, l.settings, text))
         return status;
     l.outcome = ParseReceiptText(text, l.settings, l.st, l.results);
     text.clear();
+    // Reading stopped early: said, and the command goes on with what was read.
     if (!l.outcome.complete)
-        err() << o.textFile << ": " << l.outcome.message << "\n";
-    if (needRows && l.results.itemTable.isEmpty()) {
-        err() << "データがありません。\n";
-        err().flush();
-        return NoData;
-    }
+        complain(a.file + QStringLiteral(": ") + l.outcome.message, Ok);
+    if (needRows && l.results.itemTable.isEmpty())
+        return complain(QStringLiteral("データがありません。"), NoData);
     return Ok;
 }
 
@@ -212,7 +103,7 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
             r.status = text::TextWriteResult::Status::Unmappable;
             r.errorLine = encoder.errorLine();
             r.badChar = encoder.badChar();
-            return fail(QStringLiteral("書き出しに失敗しました。\n") + r.detailLine());
+            return fail(QStringLiteral("書き出せませんでした。") + r.detailLine());
         }
         OutputCheck output(stdout);
         QByteArray piece;
@@ -223,39 +114,37 @@ int writeOut(const QString& path, const ItemTable& table, const Settings& settin
     }
     const text::TextWriteResult r = writeDatFormatFile(path, table, settings);
     if (!r.ok())
-        return fail(QStringLiteral("保存に失敗しました\n") + path + u'\n' + r.detailLine());
+        return fail(path + QStringLiteral(" に書き出せませんでした。") + r.detailLine());
     return Ok;
 }
 
-int exportRows(const Options& o)
+int exportRows(const Arguments& a)
 {
     // Refused before anything is read: the output must not be a file the
     // command reads (the text, the settings), nor a folder, device or FIFO
     // that writing would replace.
-    if (o.outFile != u"-") {
-        const QString problem = text::outputPathProblem(o.outFile, {o.textFile, o.iniFile});
+    const QString outFile = a.value(u"-o");
+    if (outFile != u"-") {
+        const QString problem = text::outputPathProblem(outFile, {a.file, a.value(u"--ini")});
         if (!problem.isEmpty())
             return fail(problem);
     }
     Loaded l;
-    if (const int status = load(o, l))
+    if (const int status = load(a, l))
         return status;
     ApplyTax(l.results.itemTable, l.settings);
-    return writeOut(o.outFile, l.results.itemTable, l.settings);
+    return writeOut(outFile, l.results.itemTable, l.settings);
 }
 
-QJsonArray totalsArray(const std::vector<KeyTotal>& entries)
+void writeKeyTotals(JsonStream& j, QStringView name, const std::vector<KeyTotal>& entries)
 {
-    QJsonArray a;
-    for (const KeyTotal& e : entries)
-        a.append(QJsonArray{e.key, e.sum});
-    return a;
+    j.list(name, entries, [&](const KeyTotal& e) { j.array(e.key, e.sum); });
 }
 
-int summary(const Options& o)
+int summary(const Arguments& a)
 {
     Loaded l;
-    if (const int status = load(o, l))
+    if (const int status = load(a, l))
         return status;
     ItemTable& table = l.results.itemTable;
     const TaxTotals tax = ApplyTax(table, l.settings);
@@ -265,67 +154,77 @@ int summary(const Options& o)
     SumByDate(table, totals);
     ListStores(table, totals);
 
-    QJsonArray dates;
-    for (const DateTotal& d : totals.DateTotals)
-        dates.append(QJsonArray{d.date, d.sum, d.receiptCount});
-    QJsonArray stores;
-    for (qsizetype i = 1; i < totals.StoreList.size(); ++i)
-        stores.append(totals.StoreList[i]);
-
-    QJsonObject o2;
-    o2.insert(QStringLiteral("rows"), table.rowCount());
-    o2.insert(QStringLiteral("receipts"), l.results.receiptCount);
-    o2.insert(QStringLiteral("afterTax"), tax.afterTax);
-    o2.insert(QStringLiteral("beforeTax"), tax.beforeTax);
-    o2.insert(QStringLiteral("net"), tax.net);
-    o2.insert(QStringLiteral("marked"), tax.marked);
-    o2.insert(QStringLiteral("itemTotals"), totalsArray(totals.ItemTotals));
-    o2.insert(QStringLiteral("categoryTotals"), totalsArray(totals.CategoryTotals));
-    o2.insert(QStringLiteral("dateTotals"), dates);
-    o2.insert(QStringLiteral("maxDateIndex"), totals.MaxDateIndex);
-    o2.insert(QStringLiteral("stores"), stores);
-    OutputCheck output(stdout);
-    output.write(QJsonDocument(o2).toJson(QJsonDocument::Indented));
-    output.finish();
-    return output.exitStatus(Ok);
+    // Keys in alphabetical order, for a stable output to compare.
+    JsonStream j(stdout, JsonStream::Layout::Indented);
+    j.beginObject();
+    j.key(u"afterTax");
+    j.value(tax.afterTax);
+    j.key(u"beforeTax");
+    j.value(tax.beforeTax);
+    writeKeyTotals(j, u"categoryTotals", totals.CategoryTotals);
+    j.list(u"dateTotals", totals.DateTotals,
+           [&](const DateTotal& d) { j.array(d.date, d.sum, d.receiptCount); });
+    writeKeyTotals(j, u"itemTotals", totals.ItemTotals);
+    j.key(u"marked");
+    j.value(tax.marked);
+    j.key(u"maxDateIndex");
+    j.value(totals.MaxDateIndex);
+    j.key(u"net");
+    j.value(tax.net);
+    j.key(u"receipts");
+    j.value(l.results.receiptCount);
+    j.key(u"rows");
+    j.value(table.rowCount());
+    // The first entry of the store list is the "all stores" choice, no store.
+    j.list(u"stores", totals.StoreList.mid(1), [&](const QString& store) { j.value(store); });
+    j.endObject();
+    return j.finish(Ok);
 }
 
-int check(const Options& o)
+int check(const Arguments& a)
 {
     Loaded l;
-    if (const int status = load(o, l, false))
+    if (const int status = load(a, l, false))
         return status;
     return print(CheckDatesAndTimes(l.results.itemTable)
                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-int problems(const Options& o)
+int problems(const Arguments& a)
 {
     Settings settings;
     QString text;
-    if (const int status = readInputs(o, settings, text))
+    if (const int status = readInputs(a, settings, text))
         return status;
     const std::vector<TextProblem> found = FindTextProblems(text, settings);
     QString listed;
     for (const TextProblem& p : found)
-        listed += o.textFile + u':' + QString::number(p.line + 1) + QStringLiteral(": ") +
-                  p.message + u'\n';
+        listed +=
+            a.file + u':' + QString::number(p.line + 1) + QStringLiteral(": ") + p.message + u'\n';
     // A list that did not reach its reader is a failure, whatever it held.
     return print(listed, found.empty() ? Ok : ProblemsFound);
 }
 
-int show(const Options& o)
+int show(const Arguments& a)
 {
+    int rows = 10;
+    if (a.has(u"--rows")) {
+        bool ok = false;
+        rows = a.value(u"--rows").toInt(&ok);
+        if (!ok || rows < 0)
+            return usageError(QStringLiteral("--rows には 0 以上の数を指定してください。"),
+                              a.command);
+    }
     Loaded l;
-    if (const int status = load(o, l))
+    if (const int status = load(a, l))
         return status;
     const ItemTable& table = l.results.itemTable;
     QString shownText;
     QTextStream out(&shownText);
-    out << "ファイル: " << o.textFile << "\n";
+    out << "ファイル: " << a.file << "\n";
     out << "明細の行数: " << table.rowCount() << "\n";
     out << "レシートの枚数: " << l.results.receiptCount << "\n";
-    const int shown = std::min(o.rows, table.rowCount());
+    const int shown = std::min(rows, table.rowCount());
     if (shown > 0)
         out << "\n最初の " << shown << " 行 (店名 | 日付 | 時間 | 明細 | 分類 | 金額):\n";
     for (int i = 0; i < shown; ++i) {
@@ -337,49 +236,147 @@ int show(const Options& o)
     return print(shownText);
 }
 
+const OptionSpec ExportOptions[] = {{u"-o", u"OUTFILE", true}, {u"--ini", u"SETTINGS"}};
+const OptionSpec TextOptions[] = {{u"--ini", u"SETTINGS"}};
+const OptionSpec ShowOptions[] = {{u"--rows", u"N"}, {u"--ini", u"SETTINGS"}};
+const OptionSpec AddinTotalsOptions[] = {{u"--range", u"all|YEAR|YEAR/MONTH"},
+                                         {u"--filter", u"FILTER.json"}};
+const OptionSpec QuartanOptions[] = {{u"--month", u"2000年02月"}};
+
+const Command Commands[] = {
+    {u"export", u"TEXTFILE", ExportOptions,
+     u"データ表示のリロードと同じく、税を加えた明細を receipt.dat の形式で\n"
+     u"OUTFILE に書きます (\"-\" なら標準出力)。1行に1明細:\n"
+     u"店名,日付,時間,明細,分類,金額,税ラベル",
+     exportRows},
+    {u"csv", u"TEXTFILE", ExportOptions,
+     u"CSV 書き出し (形式は export と同じ) を OUTFILE に書きます。", exportRows},
+    {u"summary", u"TEXTFILE", TextOptions,
+     u"行数、レシート枚数、税の集計、明細別・分類別・日付別の集計、\n"
+     u"店名の一覧を JSON で表示します。",
+     summary},
+    {u"show", u"TEXTFILE", ShowOptions, u"行数とレシート枚数と最初の N 行 (既定 10) を表示します。",
+     show},
+    {u"check", u"TEXTFILE", TextOptions,
+     u"日付と時間のエラーチェック: 日付や時間が読み取れないレシート、\n"
+     u"日付や時間の順序が逆のレシートを表示します (なければ何も表示しません)。",
+     check},
+    {u"problems", u"TEXTFILE", TextOptions,
+     u"読み取りとチェックで見つかる問題 (金額のない明細、明細より前の割引、\n"
+     u"暦にない日付、時計にない時間、日付と時間のエラー、保存できない文字) を\n"
+     u"1行に1つ「TEXTFILE:行: 内容」の形で行の順に表示します。",
+     problems},
+    {u"addin-totals", u"DATFILE", AddinTotalsOptions,
+     u"receipt.dat をアドインと同じく読み、データ範囲 (--range) とフィルター\n"
+     u"(--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
+     u"\"weekdays\": [0-6 (日曜 0)], \"hours\": [0-23], \"items\": [...],\n"
+     u"\"amountFrom\": \"...\", \"amountTo\": \"...\"}) をかけた集計を JSON で表示します。",
+     addinTotals},
+    {u"quartan", u"DATFILE", QuartanOptions,
+     u"receipt.dat を Quartan と同じく読み、指定月 (--month、既定は最後の月) で終わる\n"
+     u"３ヶ月の五つの集計 (月別、日別、分類別、曜日別の支出額とレシート枚数) を\n"
+     u"JSON で表示します。",
+     quartanViews},
+};
+
+const char* const TextFileText =
+    "TEXTFILE はレシートを写したテキスト (Shift_JIS, CR LF) です。Tallyra と同じく、\n"
+    "コメントと繰り越しの行を除いてから読み取ります。\n";
+
+const char* const IniText =
+    "  --ini SETTINGS   receipt.ini の形式の設定 (コメントの印、税ラベル、税率) を使います。\n"
+    "                   指定しなければ設定ファイルがないときの既定値です。\n";
+
+const char* const ExitText =
+    "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
+    "            3 明細がない (\"データがありません。\"、何も書きません; check と problems を除く) "
+    "/\n"
+    "            4 problems で問題が見つかった\n"
+    "            (表示を書き切れなければ 1; 読み手が途中でパイプを閉じたら\n"
+    "            何も言わずに終わります)\n";
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& c : Commands) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+// Every command's line, what the files are, every command's paragraph (those
+// reading a text, then those reading receipt.dat), the options and the exit statuses.
+QString wholeUsage()
+{
+    constexpr int nameWidth = 7;
+    QString text = QStringLiteral("使い方:\n");
+    for (const Command& c : Commands)
+        text += QStringLiteral("  tallyra-cli ") + synopsis(c, nameWidth) + u'\n';
+    text += u'\n' + QString::fromUtf8(TextFileText) + u'\n';
+    QStringView previousFile;
+    for (const Command& c : Commands) {
+        if (!previousFile.isEmpty() && c.file != previousFile)
+            text += u'\n';
+        previousFile = c.file;
+        text += describe(c);
+    }
+    text += u'\n' + QString::fromUtf8(IniText) + u'\n' + QString::fromUtf8(ExitText);
+    return text;
+}
+
+QString commandUsage(const Command& c)
+{
+    QString text = QStringLiteral("使い方: tallyra-cli ") + synopsis(c) + QStringLiteral("\n\n");
+    if (c.file == u"TEXTFILE")
+        text += QString::fromUtf8(TextFileText) + u'\n';
+    text += describe(c);
+    if (takesOption(c, u"--ini"))
+        text += u'\n' + QString::fromUtf8(IniText);
+    return text;
+}
+
 } // namespace
 
-int complain(const QString& message, int status, const char* usage)
+int complain(const QString& message, int status)
 {
-    err() << message << "\n";
-    if (status == Usage)
-        err() << QString::fromUtf8(usage);
+    err() << message;
+    if (!message.endsWith(u'。'))
+        err() << u'。';
+    err() << "\n";
     err().flush();
     return status;
 }
 
+int usageError(const QString& message, const QString& command)
+{
+    complain(message, Usage);
+    const QString help =
+        command.isEmpty() ? QStringLiteral("--help") : command + QStringLiteral(" --help");
+    err() << "使い方は tallyra-cli " << help << " で表示します。\n";
+    err().flush();
+    return Usage;
+}
+
+QString cannotRead(const QString& path, const QString& cause)
+{
+    return path + QStringLiteral(" を読めません。") + cause;
+}
+
 int run(QStringList args)
 {
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        return print(QString::fromUtf8(UsageText));
-    }
+    const Command* command = args.isEmpty() ? nullptr : findCommand(args.first());
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
+        return print(command ? commandUsage(*command) : wholeUsage());
     if (args.isEmpty())
         return usageError(QStringLiteral("コマンドがありません。"));
+    if (!command)
+        return usageError(QStringLiteral("知らないコマンドです: ") + args.first() + u'。');
 
-    if (args.first() == u"addin-totals")
-        return addinTotals(args.mid(1));
-    if (args.first() == u"quartan")
-        return quartanViews(args.mid(1));
-
-    Options o;
-    o.command = args.takeFirst();
-    static const QStringList commands = {QStringLiteral("export"), QStringLiteral("csv"),
-                                         QStringLiteral("summary"), QStringLiteral("show"),
-                                         QStringLiteral("check"), QStringLiteral("problems")};
-    if (!commands.contains(o.command))
-        return usageError(QStringLiteral("知らないコマンドです: ") + o.command);
-    if (const std::optional<QString> complaint = parseOptions(args, o))
-        return usageError(*complaint);
-
-    if (o.command == u"summary")
-        return summary(o);
-    if (o.command == u"show")
-        return show(o);
-    if (o.command == u"check")
-        return check(o);
-    if (o.command == u"problems")
-        return problems(o);
-    return exportRows(o);
+    Arguments parsed;
+    if (const std::optional<QString> complaint =
+            parseArguments(*command, Commands, args.mid(1), parsed))
+        return usageError(*complaint, parsed.command);
+    return command->function(parsed);
 }
 
 } // namespace tallyra::cli

@@ -26,6 +26,15 @@ bool JsonStream::flush()
     return m_output.finish() && written;
 }
 
+void JsonStream::newLine()
+{
+    if (!m_indented)
+        return;
+    put('\n');
+    for (int i = 0; i < m_depth; ++i)
+        put("    ");
+}
+
 void JsonStream::separate()
 {
     if (m_afterKey) {
@@ -35,17 +44,22 @@ void JsonStream::separate()
     if (!m_first)
         put(',');
     m_first = false;
+    if (m_depth > 0)
+        newLine();
 }
 
 void JsonStream::open(char c)
 {
     separate();
     put(c);
+    ++m_depth;
     m_first = true;
 }
 
 void JsonStream::close(char c)
 {
+    --m_depth;
+    newLine();
     put(c);
     m_first = false;
 }
@@ -53,7 +67,7 @@ void JsonStream::close(char c)
 void JsonStream::key(QStringView name)
 {
     value(name);
-    put(':');
+    put(m_indented ? QByteArrayView(": ") : QByteArrayView(":"));
     m_afterKey = true;
 }
 
@@ -70,6 +84,8 @@ void JsonStream::value(Utf8 s)
         switch (c) {
         case '"': put("\\\""); break;
         case '\\': put("\\\\"); break;
+        case '\b': put("\\b"); break;
+        case '\f': put("\\f"); break;
         case '\n': put("\\n"); break;
         case '\r': put("\\r"); break;
         case '\t': put("\\t"); break;
@@ -94,7 +110,11 @@ void JsonStream::value(double v)
         return;
     }
     char digits[32];
-    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    // Whole amounts and counts as integers: what a script compares them with.
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
+    const auto r = std::trunc(v) == v && std::fabs(v) <= exactIntegers
+                       ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v))
+                       : std::to_chars(digits, digits + sizeof digits, v);
     put(QByteArrayView(digits, r.ptr - digits));
 }
 

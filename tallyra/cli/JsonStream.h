@@ -11,9 +11,16 @@ namespace tallyra::cli {
 
 // Writes JSON straight to a stream: the add-ins' totals of years of receipts
 // hold a million receipts, which a document tree would hold several times over.
+// Whole numbers are written as such (2000000, not 2e+06) up to 2^53.
 class JsonStream {
 public:
-    explicit JsonStream(std::FILE* f) : m_output(f) {}
+    // Compact for the large tables; Indented (four spaces a level, one value
+    // a line) where people read the output.
+    enum class Layout { Compact, Indented };
+    explicit JsonStream(std::FILE* f, Layout layout = Layout::Compact)
+        : m_output(f), m_indented(layout == Layout::Indented)
+    {
+    }
     ~JsonStream() { flush(); }
 
     void beginObject() { open('{'); }
@@ -67,6 +74,7 @@ public:
 private:
     bool flush();
     void separate();
+    void newLine();
     void open(char c);
     void close(char c);
     void put(char c);
@@ -74,6 +82,8 @@ private:
 
     OutputCheck m_output;
     QByteArray m_buffer;
+    bool m_indented;
+    int m_depth = 0;        // containers open
     bool m_first = true;    // no value yet in the open container
     bool m_afterKey = false;
 };

@@ -39,7 +39,7 @@ int OutputCheck::exitStatus(int status) const
 {
     if (m_error == 0 || m_error == EPIPE)
         return status;
-    return complain(QStringLiteral("標準出力に書けませんでした。"), FileError, "");
+    return complain(QStringLiteral("標準出力に書けませんでした。"), FileError);
 }
 
 } // namespace tallyra::cli

@@ -1,9 +1,9 @@
 #include "QuartanCommand.h"
 
 #include "CliCommands.h"
+#include "DatReadFailure.h"
 #include "JsonStream.h"
 #include "QuartanViews.h"
-
 
 #include <optional>
 
@@ -12,37 +12,6 @@ namespace {
 
 using namespace addins;
 using namespace quartan;
-
-const char* const Usage = "使い方: tallyra-cli quartan DATFILE [--month 2000年02月]\n";
-
-int complain(const QString& message, int status)
-{
-    return tallyra::cli::complain(message, status, Usage);
-}
-
-struct Arguments {
-    QString datFile;
-    std::optional<QString> month;
-};
-
-std::optional<QString> parseArguments(QStringList args, Arguments& a)
-{
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == u"--month") {
-            if (args.isEmpty())
-                return arg + QStringLiteral(" の後に値がありません。");
-            a.month = args.takeFirst();
-        } else if (a.datFile.isEmpty() && !arg.startsWith(u'-')) {
-            a.datFile = arg;
-        } else {
-            return QStringLiteral("余分な引数です: ") + arg;
-        }
-    }
-    if (a.datFile.isEmpty())
-        return QStringLiteral("DATFILE を指定してください。");
-    return std::nullopt;
-}
 
 void writeViews(JsonStream& j, const DataTable& table, const QuartanViews& v)
 {
@@ -86,30 +55,24 @@ void writeViews(JsonStream& j, const DataTable& table, const QuartanViews& v)
 
 } // namespace
 
-int quartanViews(QStringList args)
+int quartanViews(const Arguments& args)
 {
-    Arguments a;
-    if (const auto complaint = parseArguments(args, a))
-        return complain(*complaint, Exit::Usage);
     std::optional<CalendarMonth> month;
-    if (a.month) {
-        month = ReadMonthItem(*a.month);
+    if (args.has(u"--month")) {
+        month = ReadMonthItem(args.value(u"--month"));
         if (!month)
-            return complain(QStringLiteral("--month は 2000年02月 の形で指定してください: ") +
-                                *a.month,
-                            Exit::Usage);
+            return usageError(QStringLiteral("--month は 2000年02月 の形で指定してください: ") +
+                                  args.value(u"--month") + u'。',
+                              args.command);
     }
 
     DataTable table;
-    const ReadOutcome read = ReadReceiptFile(a.datFile, table);
-    if (read.status == ReadOutcome::Status::NoRows)
-        return complain(QStringLiteral("データがありません。"), Exit::NoData);
-    if (!read.ok())
-        return complain(readErrorTitle() + u'\n' + readErrorDetail(a.datFile, read),
-                        Exit::FileError);
+    const ReadOutcome read = ReadReceiptFile(args.file, table);
+    if (const int status = complainAboutRead(args.file, read))
+        return status;
 
     const std::vector<QString> items = MonthComboItems(table);
-    const QString selected = a.month ? *a.month : items.back();
+    const QString selected = args.has(u"--month") ? args.value(u"--month") : items.back();
     if (!month)
         month = ReadMonthItem(selected);
 

@@ -67,6 +67,16 @@ TEST_F(AddinTotalsCli, AllRowsInDateOrder)
     EXPECT_EQ(o["marked"].toArray(), QJsonArray{});
 }
 
+// Whole amounts are written as integers, however many zeros they end with.
+TEST_F(AddinTotalsCli, WholeAmountsAreWrittenAsIntegers)
+{
+    writeBytes(dat(), cp932("店,2003/5/11,9:05,車,車,2000000,\n店,2003/5/11,9:05,本,,0.5,\n"));
+    const tallyra::test::CliRun r = runCli({"addin-totals", dat()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\"daySums\":[[\"2003/5/11\",2000000.5,0]]")) << r.out.constData();
+    EXPECT_TRUE(r.out.contains("[\"車\",2000000,0]")) << r.out.constData();
+}
+
 TEST_F(AddinTotalsCli, RangeAndFilter)
 {
     const QString filter =
@@ -99,7 +109,7 @@ TEST_F(AddinTotalsCli, ErrorsAndTheirStatuses)
     const QString badJson = file("bad.json", "{\"hours\": [24]}");
     const QString notJson = file("not.json", "{hours");
     const Case cases[] = {
-        {{"addin-totals", missing}, 1, "が見つかりません。"},
+        {{"addin-totals", missing}, 1, "none.dat を読めません。"},
         {{"addin-totals", shortLine}, 1, "2 行目は項目が足りません"},
         {{"addin-totals", noRows}, 3, "データがありません。"},
         {{"addin-totals", dat(), "--filter", badJson}, 2, "\"hours\" の値が正しくありません。"},

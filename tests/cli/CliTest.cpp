@@ -171,26 +171,121 @@ TEST_F(CliTest, ReadErrorsNameTheFileAndLine)
     EXPECT_EQ(r.exitCode, 1);
 }
 
+// An argument error is one sentence and where the usage is, not the whole
+// usage that would scroll the sentence off the terminal.
 TEST_F(CliTest, BadArgumentsShowTheUsage)
 {
     const QString input = textFile("店\n");
-    const QStringList cases[] = {
-        {},
-        {QStringLiteral("frobnicate"), input},
-        {QStringLiteral("export"), input},
-        {QStringLiteral("export"), QStringLiteral("-o")},
-        {QStringLiteral("summary"), input, QStringLiteral("-o"), path("x")},
-        {QStringLiteral("summary"), input, input},
-        {QStringLiteral("show"), input, QStringLiteral("--rows"), QStringLiteral("many")},
+    const struct {
+        QStringList args;
+        QString message;
+        const char* help; // the usage named on the second line
+    } cases[] = {
+        {{}, QStringLiteral("コマンドがありません。"), "tallyra-cli --help"},
+        {{QStringLiteral("frobnicate"), input},
+         QStringLiteral("知らないコマンドです: frobnicate。"),
+         "tallyra-cli --help"},
+        {{QStringLiteral("export"), input},
+         QStringLiteral("-o OUTFILE を指定してください。"),
+         "tallyra-cli export --help"},
+        {{QStringLiteral("export"), QStringLiteral("-o")},
+         QStringLiteral("-o の後に値がありません。"),
+         "tallyra-cli export --help"},
+        {{QStringLiteral("export"), input, QStringLiteral("--bogus")},
+         QStringLiteral("知らないオプションです: --bogus。"),
+         "tallyra-cli export --help"},
+        {{QStringLiteral("summary"), input, QStringLiteral("-o"), path("x")},
+         QStringLiteral("summary は -o をとりません。"),
+         "tallyra-cli summary --help"},
+        {{QStringLiteral("summary"), input, QStringLiteral("--month"), QStringLiteral("x")},
+         QStringLiteral("summary は --month をとりません。"),
+         "tallyra-cli summary --help"},
+        {{QStringLiteral("summary"), input, input},
+         QStringLiteral("余分な引数です: ") + input + u'。',
+         "tallyra-cli summary --help"},
+        {{QStringLiteral("show"), input, QStringLiteral("--rows"), QStringLiteral("many")},
+         QStringLiteral("--rows には 0 以上の数を指定してください。"),
+         "tallyra-cli show --help"},
+        {{QStringLiteral("quartan")},
+         QStringLiteral("DATFILE を指定してください。"),
+         "tallyra-cli quartan --help"},
     };
-    for (const QStringList& args : cases) {
-        const CliRun r = runCli(args);
-        EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("使い方"))) << args.join(u' ').toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains(QStringLiteral("使い方")));
+        const QStringList lines = r.err.split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << r.err.toStdString(); // two lines, each ended
+        EXPECT_EQ(lines[0], c.message);
+        EXPECT_TRUE(lines[1].contains(QString::fromUtf8(c.help))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(u'。'));
     }
     const CliRun help = runCli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(QString::fromUtf8(help.out).contains(QStringLiteral("tallyra-cli export")));
+}
+
+// The whole usage names every command; a command's own shows just that command.
+TEST_F(CliTest, HelpForTheWholeToolAndForOneCommand)
+{
+    const QString whole = QString::fromUtf8(runCli({QStringLiteral("--help")}).out);
+    for (const char* line : {"  tallyra-cli export  TEXTFILE -o OUTFILE [--ini SETTINGS]\n",
+                             "  tallyra-cli show    TEXTFILE [--rows N] [--ini SETTINGS]\n",
+                             "  tallyra-cli quartan DATFILE [--month 2000年02月]\n"})
+        EXPECT_TRUE(whole.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(whole.contains(QStringLiteral("終了コード")));
+
+    const struct {
+        QStringList args;
+        const char* firstLine;
+        bool mentionsSettings;
+    } cases[] = {
+        {{QStringLiteral("quartan"), QStringLiteral("--help")},
+         "使い方: tallyra-cli quartan DATFILE [--month 2000年02月]",
+         false},
+        {{QStringLiteral("export"), QStringLiteral("in.txt"), QStringLiteral("-h")},
+         "使い方: tallyra-cli export TEXTFILE -o OUTFILE [--ini SETTINGS]",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        const QString text = QString::fromUtf8(r.out);
+        EXPECT_EQ(text.section(u'\n', 0, 0), QString::fromUtf8(c.firstLine));
+        EXPECT_EQ(text.contains(QStringLiteral("--ini SETTINGS   ")), c.mentionsSettings);
+        EXPECT_FALSE(text.contains(QStringLiteral("tallyra-cli summary")));
+    }
+}
+
+// Every command says the same about a file that is not there: the path as
+// given and the cause, in one sentence.
+TEST_F(CliTest, AMissingFileIsNamedTheSameWayByEveryCommand)
+{
+    const QString missing = path("none.txt");
+    const QString said =
+        missing + QStringLiteral(" を読めません。ファイルまたはフォルダーがありません。\n");
+    const QString input = textFile("店\n2000/1/1\n10:10\nりんご /果物 \\100\n");
+    const QStringList commands[] = {
+        {QStringLiteral("export"), missing, QStringLiteral("-o"), path("out.dat")},
+        {QStringLiteral("csv"), missing, QStringLiteral("-o"), QStringLiteral("-")},
+        {QStringLiteral("summary"), missing},
+        {QStringLiteral("show"), missing},
+        {QStringLiteral("check"), missing},
+        {QStringLiteral("problems"), missing},
+        {QStringLiteral("summary"), input, QStringLiteral("--ini"), missing},
+        {QStringLiteral("addin-totals"), missing},
+        {QStringLiteral("quartan"), missing},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, said);
+        EXPECT_TRUE(r.out.isEmpty());
+    }
 }
 
 TEST_F(CliTest, FailedWriteLeavesTheOldFile)

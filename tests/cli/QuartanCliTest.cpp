@@ -108,7 +108,7 @@ TEST_F(QuartanCli, ErrorsAndTheirStatuses)
         {{"quartan", dat(), "--month", "2001年13月"}, 2, "--month"},
         {{"quartan", dat(), "--month"}, 2, "--month の後に値がありません。"},
         {{"quartan"}, 2, "DATFILE"},
-        {{"quartan", missing}, 1, "が見つかりません。"},
+        {{"quartan", missing}, 1, "none.dat を読めません。"},
         {{"quartan", shortLine}, 1, "2 行目は項目が足りません"},
         {{"quartan", noRows}, 3, "データがありません。"},
     };
