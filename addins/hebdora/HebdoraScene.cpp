@@ -39,8 +39,8 @@ QString sceneFontName()
     return QStringLiteral("ＭＳ Ｐゴシック");
 }
 
-// The points of a polygon or line that are on the picture; one at the eye's
-// depth is left out.
+// The pixels of the points that are on the picture; one short of the near
+// plane is left out.
 QList<QPoint> pixelsOf(std::initializer_list<const ScenePoint*> points, int w, int h)
 {
     QList<QPoint> out;
@@ -52,16 +52,23 @@ QList<QPoint> pixelsOf(std::initializer_list<const ScenePoint*> points, int w, i
     return out;
 }
 
-void drawPolygon(drawing::PictureSurface& surface, const QList<QPoint>& points)
+// A polygon of eye-space corners, only its part in front of the eye.
+void drawPolygonInFront(drawing::PictureSurface& surface, const ViewParameters& view,
+                        std::initializer_list<Point3> eye)
 {
+    const QList<QPoint> points = PolygonPixelsInFront(view, std::span(eye.begin(), eye.size()),
+                                                      surface.widthTwips(), surface.heightTwips());
     if (!points.isEmpty())
         drawing::polygon(surface, points);
 }
 
-void drawPolyline(drawing::PictureSurface& surface, const QList<QPoint>& points)
+// A line through eye-space points, only its stretches in front of the eye.
+void drawPolylineInFront(drawing::PictureSurface& surface, const ViewParameters& view,
+                         std::initializer_list<Point3> eye)
 {
-    if (points.size() >= 2)
-        drawing::polyline(surface, points);
+    for (const QList<QPoint>& run : PolylinePixelsInFront(
+             view, std::span(eye.begin(), eye.size()), surface.widthTwips(), surface.heightTwips()))
+        drawing::polyline(surface, run);
 }
 
 // A 16 x 16 square at (x, y) pixels in the current outline and fill.
@@ -79,6 +86,7 @@ int twipsAt(double centreOffset, int extentTwips)
 
 // One marker: the corners on the floor (q0 ... q3) and at the top (q4 ... q7).
 struct Marker {
+    std::array<Point3, 8> eye;
     std::array<ScenePoint, 8> q;
     std::optional<QPoint> centre; // of the top face, when all four of it are shown
 
@@ -117,12 +125,13 @@ double MarkerHeight(const WeekGraph& graph, int weekday, int row)
 
 void framedraw(drawing::PictureSurface& surface, const ViewParameters& view, const WeekGraph* graph)
 {
-    const int w = surface.widthTwips();
-    const int h = surface.heightTwips();
     const std::array<Point3, 8> corners = Framepointset();
+    std::array<Point3, 8> e;
     std::array<ScenePoint, 8> p;
-    for (int k = 0; k < 8; ++k)
-        p[k] = ProjectPoint(view, corners[k]);
+    for (int k = 0; k < 8; ++k) {
+        e[k] = EyeSpacePoint(view, corners[k]);
+        p[k] = ProjectEyePoint(view, e[k]);
+    }
 
     surface.setBackColor(SceneColor::Back);
     surface.setFontName(sceneFontName());
@@ -138,7 +147,7 @@ void framedraw(drawing::PictureSurface& surface, const ViewParameters& view, con
     const int ceilingDepth = p[0].depth + p[1].depth + p[2].depth + p[3].depth;
     const int floorDepth = p[4].depth + p[5].depth + p[6].depth + p[7].depth;
     surface.setFillColor(ceilingDepth >= floorDepth ? SceneColor::FloorLit : SceneColor::FloorDark);
-    drawPolygon(surface, pixelsOf({&p[4], &p[5], &p[6], &p[7]}, w, h));
+    drawPolygonInFront(surface, view, {e[4], e[5], e[6], e[7]});
 
     if (graph)
         weekgraphpartsset(surface, view, *graph);
@@ -148,7 +157,7 @@ void framedraw(drawing::PictureSurface& surface, const ViewParameters& view, con
     static constexpr int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
                                         {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 3, 7, 4}};
     for (const auto& f : faces)
-        drawPolyline(surface, pixelsOf({&p[f[0]], &p[f[1]], &p[f[2]], &p[f[3]], &p[f[0]]}, w, h));
+        drawPolylineInFront(surface, view, {e[f[0]], e[f[1]], e[f[2]], e[f[3]], e[f[0]]});
 
     if (graph)
         DrawMonthLegend(surface, graph->month);
@@ -228,8 +237,12 @@ void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& v
                                        {x1, FloorY, z0}, {x0, top, z0},    {x0, top, z1},
                                        {x1, top, z1},    {x1, top, z0}};
             Marker& m = markers[r][d];
-            for (int k = 0; k < 8; ++k)
-                m.q[k] = ProjectPoint(view, corners[k]);
+            for (int k = 0; k < 8; ++k) {
+                m.eye[k] = EyeSpacePoint(view, corners[k]);
+                m.q[k] = ProjectEyePoint(view, m.eye[k]);
+            }
+            // The centre joins the markers of a row: only a top wholly in
+            // front of the eye has one.
             const QList<QPoint> topFace = pixelsOf({&m.q[4], &m.q[5], &m.q[6], &m.q[7]}, w, h);
             if (topFace.size() == 4) {
                 double sx = 0, sy = 0;
@@ -267,7 +280,7 @@ void weekgraphpartsset(drawing::PictureSurface& surface, const ViewParameters& v
             // below (or lies on the floor) and is drawn dark.
             surface.setFillColor(MonthColor(r, m.floorDepth() < m.topDepth()));
             surface.setForeColor(SceneColor::Outline);
-            drawPolygon(surface, pixelsOf({&m.q[4], &m.q[5], &m.q[6], &m.q[7]}, w, h));
+            drawPolygonInFront(surface, view, {m.eye[4], m.eye[5], m.eye[6], m.eye[7]});
         }
     }
 }

@@ -115,6 +115,49 @@ TEST(ProjectPoint, PixelsAndThePointAtTheEye)
     EXPECT_EQ(PixelOf(p, kW, kH), std::nullopt);
 }
 
+TEST(ProjectPoint, OutlinesSplitWhereTheyPassBehindTheEye)
+{
+    // Eye at depth 400, all angles 0: a point's depth is its z.
+    const ViewParameters view{0, 0, 0, 400, 1};
+    const auto px = [&view](Point3 p) { return *PixelOf(ProjectPoint(view, p), kW, kH); };
+    const Point3 a{-1800, 900, -900}, b{1800, 900, -900}, c{1800, 900, 0}, d{-1800, 900, 0};
+    const Point3 behind{0, 900, 900};
+    struct Case {
+        const char* name;
+        std::vector<Point3> line;
+        // Each run's first and last pixel; nullopt where the run is cut.
+        std::vector<std::pair<std::optional<QPoint>, std::optional<QPoint>>> runs;
+    };
+    const std::vector<Case> cases = {
+        {"all in front: one run, corner to corner", {a, b, c, d, a}, {{px(a), px(a)}}},
+        {"one corner behind: the outline opens there",
+         {a, b, behind, d, a},
+         {{px(a), std::nullopt}, {std::nullopt, px(a)}}},
+        {"starting behind", {behind, d, a}, {{std::nullopt, px(a)}}},
+        {"wholly behind", {behind, Point3{0, 0, 800}}, {}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        std::vector<Point3> eye;
+        for (const Point3& p : t.line)
+            eye.push_back(EyeSpacePoint(view, p));
+        const QList<QList<QPoint>> runs = PolylinePixelsInFront(view, eye, kW, kH);
+        ASSERT_EQ(runs.size(), qsizetype(t.runs.size()));
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            ASSERT_GE(runs[i].size(), 2);
+            if (t.runs[i].first)
+                EXPECT_EQ(runs[i].first(), *t.runs[i].first) << i;
+            if (t.runs[i].second)
+                EXPECT_EQ(runs[i].last(), *t.runs[i].second) << i;
+        }
+    }
+    // Every corner in front keeps its pixel, in order.
+    const std::vector<Point3> square = {EyeSpacePoint(view, a), EyeSpacePoint(view, b),
+                                        EyeSpacePoint(view, c), EyeSpacePoint(view, d)};
+    EXPECT_EQ(PolygonPixelsInFront(view, square, kW, kH),
+              (QList<QPoint>{px(a), px(b), px(c), px(d)}));
+}
+
 // The scene on a black 400 x 300 picture.
 drawing::PictureSurface drawScene(const ViewParameters& view, const WeekGraph* graph)
 {
@@ -192,6 +235,40 @@ TEST(Framedraw, ZoomThreeAtTheNearestDistanceStillDrawsTheRoom)
     // The floor in front of its back edge fills the lower picture.
     EXPECT_EQ(colorAt(image, 200, 250), kLit);
     EXPECT_EQ(colorAt(image, 200, 140), nameOf(Qt::black));
+}
+
+// Eye at depth 400 with all angles 0: the eye stands inside the room, its
+// front part (z 400 ... 900) behind the eye. Drawn anyway, that part would
+// come out shrunk about the centre: the front face between x 180 and 220,
+// its top edge on row 140 and its bottom edge on row 161. The side edges in
+// front cross those rows at the face's ends, so the probes keep to its middle.
+const ViewParameters kEyeInsideTheRoom{0, 0, 0, 400, 1};
+
+bool anyColourIn(const QImage& image, QRect area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (colorAt(image, x, y) == nameOf(colour))
+                return true;
+    return false;
+}
+
+TEST(Framedraw, NothingBehindTheEyeIsDrawn)
+{
+    const drawing::PictureSurface s = drawScene(kEyeInsideTheRoom, nullptr);
+    const QImage& image = s.image();
+    // Where the front face would have been: no frame line, above the centre
+    // black, below it the floor running on towards the viewer.
+    EXPECT_FALSE(anyColourIn(image, QRect(190, 138, 21, 5), SceneColor::Frame));
+    EXPECT_FALSE(anyColourIn(image, QRect(190, 159, 21, 5), SceneColor::Frame));
+    EXPECT_EQ(colorAt(image, 200, 140), nameOf(Qt::black));
+    EXPECT_EQ(colorAt(image, 200, 161), kLit);
+    // The part in front still reaches out: the floor fills the lower corners
+    // and the ceiling's side edges run from the centre towards the upper ones.
+    EXPECT_EQ(colorAt(image, 10, 290), kLit);
+    EXPECT_EQ(colorAt(image, 390, 290), kLit);
+    EXPECT_EQ(colorAt(image, 200, 20), nameOf(Qt::black));
+    EXPECT_TRUE(anyColourIn(image, QRect(0, 50, 400, 1), SceneColor::Frame));
 }
 
 // May 2001 selected; weekday d of row r (0 the month before last) holds `amounts`.
@@ -369,6 +446,20 @@ TEST(Weekgraphpartsset, PointsAtTheEyeAreLeftOut)
     for (const drawing::PrintedText& t : s.printedTexts())
         EXPECT_LT(t.yTwips, 1000) << t.text.toStdString(); // the legend only
     EXPECT_EQ(s.printedTexts().size(), 12);
+}
+
+TEST(Weekgraphpartsset, MarkersAndNamesBehindTheEyeAreLeftOut)
+{
+    // The selected month's row (z 540 ... 780) and the weekday names' points
+    // (z 1380) stand behind the eye; Sunday's top at full height would have
+    // come out across x 332 ... 356 on row 59.
+    const WeekGraph g = graphOf({{{2, 6}, 1000}, {{0, 6}, 1000}}, 1000);
+    const drawing::PictureSurface s = drawScene(kEyeInsideTheRoom, &g);
+    for (const drawing::PrintedText& t : s.printedTexts())
+        EXPECT_LT(t.yTwips, 1000) << t.text.toStdString(); // the legend only
+    const QRect sundayTop(325, 55, 40, 9);
+    for (const QColor& c : {SceneColor::Outline, MonthColor(2, true), MonthColor(2, false)})
+        EXPECT_FALSE(anyColourIn(s.image(), sundayTop, c)) << nameOf(c).toStdString();
 }
 
 } // namespace
