@@ -145,10 +145,12 @@ TEST(ProjectPoint, OutlinesSplitWhereTheyPassBehindTheEye)
         ASSERT_EQ(runs.size(), qsizetype(t.runs.size()));
         for (qsizetype i = 0; i < runs.size(); ++i) {
             ASSERT_GE(runs[i].size(), 2);
-            if (t.runs[i].first)
+            if (t.runs[i].first) {
                 EXPECT_EQ(runs[i].first(), *t.runs[i].first) << i;
-            if (t.runs[i].second)
+            }
+            if (t.runs[i].second) {
                 EXPECT_EQ(runs[i].last(), *t.runs[i].second) << i;
+            }
         }
     }
     // Every corner in front keeps its pixel, in order.
