@@ -44,7 +44,8 @@ void BM_ReadOneReceipt(benchmark::State& state)
 {
     const QString text = bench::generateReceiptText(20000, 1, 2);
     const qsizetype begin = text.indexOf(QStringLiteral("\r\n\r\n"), text.size() / 2) + 4;
-    const QString receipt = text.mid(begin, text.indexOf(QStringLiteral("\r\n\r\n"), begin) - begin);
+    const QString receipt =
+        text.mid(begin, text.indexOf(QStringLiteral("\r\n\r\n"), begin) - begin);
     const tallyra::Settings settings;
     for (auto _ : state)
         benchmark::DoNotOptimize(tallyra::ReadTextLines(receipt, settings).lines.size());

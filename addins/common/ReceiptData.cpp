@@ -198,20 +198,23 @@ public:
                 m_times.push_back(readTimeText(m_table.times.text(id)));
             return id;
         });
-        const int amountIndex = m_amountKeys.valueOf(fieldOf(fields, Field::Amount), [&](QByteArrayView b) {
-            const text::DecodeResult decoded = text::decodeCp932(b);
-            if (!decoded.ok)
-                return -1;
-            m_amounts.push_back(text::readNumber(decoded.text));
-            return static_cast<int>(m_amounts.size() - 1);
-        });
+        const int amountIndex =
+            m_amountKeys.valueOf(fieldOf(fields, Field::Amount), [&](QByteArrayView b) {
+                const text::DecodeResult decoded = text::decodeCp932(b);
+                if (!decoded.ok)
+                    return -1;
+                m_amounts.push_back(text::readNumber(decoded.text));
+                return static_cast<int>(m_amounts.size() - 1);
+            });
         ReceiptRow row;
-        row.store = m_storeKeys.valueOf(fieldOf(fields, Field::Store),
-                                        [&](QByteArrayView b) { return pooled(m_table.stores, b); });
+        row.store = m_storeKeys.valueOf(fieldOf(fields, Field::Store), [&](QByteArrayView b) {
+            return pooled(m_table.stores, b);
+        });
         row.item = m_itemKeys.valueOf(fieldOf(fields, Field::Item),
                                       [&](QByteArrayView b) { return pooled(m_table.items, b); });
-        row.category = m_categoryKeys.valueOf(
-            fieldOf(fields, Field::Category), [&](QByteArrayView b) { return pooled(m_table.categories, b); });
+        row.category =
+            m_categoryKeys.valueOf(fieldOf(fields, Field::Category),
+                                   [&](QByteArrayView b) { return pooled(m_table.categories, b); });
         if (timeId < 0 || amountIndex < 0 || row.store < 0 || row.item < 0 || row.category < 0 ||
             !validText(fieldOf(fields, Field::TaxLabel)))
             return fail(ReadOutcome::Status::InvalidBytes, lineNumber, outcome);
@@ -244,9 +247,8 @@ private:
     // The tax label is not used, but bad bytes there still make a bad file.
     bool validText(QByteArrayView bytes)
     {
-        return m_labelKeys.valueOf(bytes, [](QByteArrayView b) {
-                   return text::decodeCp932(b).ok ? 0 : -1;
-               }) >= 0;
+        return m_labelKeys.valueOf(
+                   bytes, [](QByteArrayView b) { return text::decodeCp932(b).ok ? 0 : -1; }) >= 0;
     }
 
     DataTable& m_table;
@@ -362,14 +364,14 @@ QString readErrorDetail(const QString& path, const ReadOutcome& outcome)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     switch (outcome.status) {
-    case ReadOutcome::Status::Ok:
-        return {};
-    case ReadOutcome::Status::NotFound:
-        return QStringLiteral("%1 が見つかりません。").arg(file);
+    case ReadOutcome::Status::Ok: return {};
+    case ReadOutcome::Status::NotFound: return QStringLiteral("%1 が見つかりません。").arg(file);
     case ReadOutcome::Status::OpenFailed:
         return QStringLiteral("%1 を開けません。%2").arg(file, outcome.systemReason);
     case ReadOutcome::Status::InvalidBytes:
-        return QStringLiteral("%1 の %2 行目に読み取れない文字があります。").arg(file).arg(outcome.line);
+        return QStringLiteral("%1 の %2 行目に読み取れない文字があります。")
+            .arg(file)
+            .arg(outcome.line);
     case ReadOutcome::Status::TooFewFields:
         return QStringLiteral("%1 の %2 行目は項目が足りません (7 項目が必要です)。")
             .arg(file)

@@ -58,7 +58,7 @@ struct Totals {
     double GrandTotal = 0;
     double FilteredTotal = 0;
     std::vector<DaySum> DaySums;
-    std::vector<double> WeekSums; // 7-day windows from the first row's date
+    std::vector<double> WeekSums;         // 7-day windows from the first row's date
     std::array<PairSum, 7> WeekdaySums{}; // Sunday first
     std::vector<MonthSum> MonthSums;
     std::vector<NamedSum> StoreSums;

@@ -130,8 +130,11 @@ void SumAll(const DataTable& table, RowRange range, Totals& totals)
         }
         totals.MonthSums.back().total += a;
 
-        totals.StoreSums[static_cast<std::size_t>(stores.entryOf(r.store, totals.StoreSums))].total += a;
-        totals.CategorySums[static_cast<std::size_t>(categories.entryOf(r.category, totals.CategorySums))]
+        totals.StoreSums[static_cast<std::size_t>(stores.entryOf(r.store, totals.StoreSums))]
+            .total += a;
+        totals
+            .CategorySums[static_cast<std::size_t>(
+                categories.entryOf(r.category, totals.CategorySums))]
             .total += a;
         if (r.hasClockTime())
             totals.HourSums[static_cast<std::size_t>(r.hour)].total += a;
@@ -150,14 +153,15 @@ void SumAll(const DataTable& table, RowRange range, Totals& totals)
     // Receipt statistics per store, in the order of StoreSums.
     std::vector<int> statOf(static_cast<std::size_t>(table.stores.size()), -1);
     for (const NamedSum& s : totals.StoreSums) {
-        statOf[static_cast<std::size_t>(s.name)] = static_cast<int>(totals.StoreReceiptStats.size());
+        statOf[static_cast<std::size_t>(s.name)] =
+            static_cast<int>(totals.StoreReceiptStats.size());
         StoreReceiptStat stat;
         stat.store = s.name;
         totals.StoreReceiptStats.push_back(stat);
     }
     for (const ReceiptSum& r : totals.ReceiptSums) {
-        StoreReceiptStat& s =
-            totals.StoreReceiptStats[static_cast<std::size_t>(statOf[static_cast<std::size_t>(r.store)])];
+        StoreReceiptStat& s = totals.StoreReceiptStats[static_cast<std::size_t>(
+            statOf[static_cast<std::size_t>(r.store)])];
         ++s.receiptCount;
         if (r.total > s.largestTotal)
             s.largestTotal = r.total;
@@ -189,8 +193,7 @@ void ClearFiltered(Totals& t)
     }
 }
 
-void SumFiltered(const DataTable& table, RowRange range, const std::vector<char>& marked,
-                 Totals& t)
+void SumFiltered(const DataTable& table, RowRange range, const std::vector<char>& marked, Totals& t)
 {
     if (range.count <= 0 || marked.size() != static_cast<std::size_t>(range.count))
         return;
@@ -213,8 +216,10 @@ void SumFiltered(const DataTable& table, RowRange range, const std::vector<char>
         t.DaySums[static_cast<std::size_t>(walk.day)].filtered += a;
         t.WeekdaySums[static_cast<std::size_t>(r.weekday - 1)].filtered += a;
         t.MonthSums[static_cast<std::size_t>(walk.month)].filtered += a;
-        t.StoreSums[static_cast<std::size_t>(storeEntry[static_cast<std::size_t>(r.store)])].filtered += a;
-        t.CategorySums[static_cast<std::size_t>(categoryEntry[static_cast<std::size_t>(r.category)])]
+        t.StoreSums[static_cast<std::size_t>(storeEntry[static_cast<std::size_t>(r.store)])]
+            .filtered += a;
+        t.CategorySums[static_cast<std::size_t>(
+                           categoryEntry[static_cast<std::size_t>(r.category)])]
             .filtered += a;
         if (r.hasClockTime())
             t.HourSums[static_cast<std::size_t>(r.hour)].filtered += a;
@@ -223,8 +228,8 @@ void SumFiltered(const DataTable& table, RowRange range, const std::vector<char>
     }
 
     for (const ReceiptSum& r : t.ReceiptSums) {
-        StoreReceiptStat& s =
-            t.StoreReceiptStats[static_cast<std::size_t>(storeEntry[static_cast<std::size_t>(r.store)])];
+        StoreReceiptStat& s = t.StoreReceiptStats[static_cast<std::size_t>(
+            storeEntry[static_cast<std::size_t>(r.store)])];
         if (r.filtered > s.largestFiltered)
             s.largestFiltered = r.filtered;
     }

@@ -49,10 +49,10 @@ struct BarHit {
 // What the window needs to know of the last drawing.
 struct GraphFrame {
     bool scrollVisible = false;
-    int scrollMax = 0;  // pixels
-    int widthTwips = 0; // the whole drawing
-    QPoint dspOffset;   // where GraphDsp stands in GraphBase, pixels
-    int slotWidth = 0;  // SlotWidth; 0 for graphs without range selection
+    int scrollMax = 0;        // pixels
+    int widthTwips = 0;       // the whole drawing
+    QPoint dspOffset;         // where GraphDsp stands in GraphBase, pixels
+    int slotWidth = 0;        // SlotWidth; 0 for graphs without range selection
     std::vector<BarHit> hits; // BarHitTable
     drawing::GraphScale scale;
 };
@@ -61,10 +61,14 @@ struct GraphFrame {
 // the surface holds GraphBase's width from `view.scroll` on, so a daily graph
 // of decades costs no more memory than one of a month. An empty range clears
 // the surface and draws nothing.
-GraphFrame DrawDaily(const AddinSession& s, const GraphView& view, drawing::PictureSurface& surface);
-GraphFrame DrawWeekly(const AddinSession& s, const GraphView& view, drawing::PictureSurface& surface);
-GraphFrame DrawMonthly(const AddinSession& s, const GraphView& view, drawing::PictureSurface& surface);
-GraphFrame DrawHourly(const AddinSession& s, const GraphView& view, drawing::PictureSurface& surface);
+GraphFrame DrawDaily(const AddinSession& s, const GraphView& view,
+                     drawing::PictureSurface& surface);
+GraphFrame DrawWeekly(const AddinSession& s, const GraphView& view,
+                      drawing::PictureSurface& surface);
+GraphFrame DrawMonthly(const AddinSession& s, const GraphView& view,
+                       drawing::PictureSurface& surface);
+GraphFrame DrawHourly(const AddinSession& s, const GraphView& view,
+                      drawing::PictureSurface& surface);
 GraphFrame DrawReceiptsByStore(const AddinSession& s, const GraphView& view,
                                drawing::PictureSurface& surface);
 GraphFrame DrawMonthTrend(const AddinSession& s, const GraphView& view,

@@ -32,8 +32,7 @@ QString ListAmountText(const ReceiptRow& row)
 
 QString ListTotalText(double total)
 {
-    return QStringLiteral("リストの合計 ") + text::formatNumber(total, u"###,###,###,###") +
-           u'円';
+    return QStringLiteral("リストの合計 ") + text::formatNumber(total, u"###,###,###,###") + u'円';
 }
 
 } // namespace addins

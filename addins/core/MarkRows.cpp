@@ -60,13 +60,14 @@ std::vector<char> MarkRows(const DataTable& table, RowRange range, const FilterR
 
     for (int i = range.first; i < range.end(); ++i) {
         const ReceiptRow& r = table.at(i);
-        const bool hit = stores[static_cast<std::size_t>(r.store)] ||
-                         categories[static_cast<std::size_t>(r.category)] ||
-                         days[static_cast<std::size_t>(r.dateText)] ||
-                         f.weekdays[static_cast<std::size_t>(r.weekday - 1)] ||
-                         (anyHour && r.hasClockTime() && f.hours[static_cast<std::size_t>(r.hour)]) ||
-                         items[static_cast<std::size_t>(r.item)] ||
-                         (amount.active() && amount.matches(r.amount));
+        const bool hit =
+            stores[static_cast<std::size_t>(r.store)] ||
+            categories[static_cast<std::size_t>(r.category)] ||
+            days[static_cast<std::size_t>(r.dateText)] ||
+            f.weekdays[static_cast<std::size_t>(r.weekday - 1)] ||
+            (anyHour && r.hasClockTime() && f.hours[static_cast<std::size_t>(r.hour)]) ||
+            items[static_cast<std::size_t>(r.item)] ||
+            (amount.active() && amount.matches(r.amount));
         marked[static_cast<std::size_t>(i - range.first)] = hit;
     }
     return marked;

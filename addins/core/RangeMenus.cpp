@@ -96,19 +96,16 @@ RowRange SelectRange(const DataTable& full, const RangeMenus& menus, RangeChoice
     const auto& rows = full.rows;
     // Rows are in date order, so a year or a month is the run between its first day and the next.
     auto runOf = [&](QDate from, QDate until) {
-        const auto lower = std::lower_bound(rows.begin(), rows.end(), from.toJulianDay(),
-                                            [](const ReceiptRow& r, qint64 jd) {
-                                                return r.julianDay < jd;
-                                            });
-        const auto upper = std::lower_bound(lower, rows.end(), until.toJulianDay(),
-                                            [](const ReceiptRow& r, qint64 jd) {
-                                                return r.julianDay < jd;
-                                            });
+        const auto lower =
+            std::lower_bound(rows.begin(), rows.end(), from.toJulianDay(),
+                             [](const ReceiptRow& r, qint64 jd) { return r.julianDay < jd; });
+        const auto upper =
+            std::lower_bound(lower, rows.end(), until.toJulianDay(),
+                             [](const ReceiptRow& r, qint64 jd) { return r.julianDay < jd; });
         return RowRange{static_cast<int>(lower - rows.begin()), static_cast<int>(upper - lower)};
     };
     switch (choice.kind) {
-    case RangeKind::All:
-        return {0, full.rowCount()};
+    case RangeKind::All: return {0, full.rowCount()};
     case RangeKind::Year: {
         if (choice.index < 0 || choice.index >= static_cast<int>(menus.years.size()))
             return {};

@@ -36,20 +36,18 @@ void SortSelected(const AddinSession& session, std::vector<int>& rows, int colum
         byText([&](const ReceiptRow& r) -> const QString& { return t.items.text(r.item); });
         break;
     case SelCategory:
-        byText([&](const ReceiptRow& r) -> const QString& { return t.categories.text(r.category); });
+        byText(
+            [&](const ReceiptRow& r) -> const QString& { return t.categories.text(r.category); });
         break;
     case SelStore:
         byText([&](const ReceiptRow& r) -> const QString& { return t.stores.text(r.store); });
         break;
-    case SelAmount:
-        sortBy([&](int i) { return session.row(i).amount; });
-        break;
+    case SelAmount: sortBy([&](int i) { return session.row(i).amount; }); break;
     case SelDate:
         // The listed date text sorts as the date itself: fixed width, year first.
         sortBy([&](int i) { return ListDateText(session.row(i)); });
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -33,7 +33,8 @@ PieCell GridCell(int widthTwips, int heightTwips, int rows, int k)
     c.left = static_cast<int>(left / text::TwipsPerPixel);
     c.top = static_cast<int>(top / text::TwipsPerPixel);
     c.side = static_cast<int>(side / text::TwipsPerPixel);
-    c.pieBox = QRect(QPoint(c.left + 20, c.top + 20), QPoint(c.left + c.side - 20, c.top + c.side - 20));
+    c.pieBox =
+        QRect(QPoint(c.left + 20, c.top + 20), QPoint(c.left + c.side - 20, c.top + c.side - 20));
     // The column's middle, (W/4 + column·W/2), as the pie box has it: worked
     // out from the twips on its own it can fall a pixel beside the box's middle.
     c.twelveOClock = TwelveOClock(c.pieBox);

@@ -33,7 +33,6 @@ constexpr int LegendTextY = 270;
 constexpr int LegendBackLeft = 180;
 constexpr int LegendBackMargin = 60;
 
-
 QString sceneFontName()
 {
     return QStringLiteral("ＭＳ Ｐゴシック");

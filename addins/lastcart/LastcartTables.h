@@ -88,5 +88,4 @@ void SmoothCategoryDays(MonthDays& v);
 void SmoothStoreDays(MonthDays& v);
 void SmoothDays(MonthDays& v, EntryKind kind);
 
-
 } // namespace lastcart

@@ -33,8 +33,8 @@ void label(QWidget* parent, const QString& text, int x, int y)
     l->adjustSize();
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y,
-                    int width, int height)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
+                    int height)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -131,8 +131,9 @@ void PanorelView::buildControls()
     m_frame->installEventFilter(this);
 
     connect(m_Sizeval, &QLineEdit::textChanged, this, &PanorelView::BuildBoxes);
-    connect(normal, &QPushButton::clicked, this,
-            [this] { preset(QStringLiteral("200"), QStringLiteral("-100"), QStringLiteral("50")); });
+    connect(normal, &QPushButton::clicked, this, [this] {
+        preset(QStringLiteral("200"), QStringLiteral("-100"), QStringLiteral("50"));
+    });
     connect(large, &QPushButton::clicked, this,
             [this] { preset(QStringLiteral("300"), QStringLiteral("-50"), QStringLiteral("80")); });
     connect(setting, &QPushButton::clicked, this, [this] {

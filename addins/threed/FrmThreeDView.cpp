@@ -136,7 +136,8 @@ void FrmThreeDView::buildControls()
         const QString texts[3] = {s.RotateXval, s.RotateYval, s.RotateZval};
         for (int i = 0; i < 3; ++i) {
             label(m_rotationPanel, QString::fromLatin1(axes[i]), 60, 330 + 390 * i);
-            m_rotate[i] = numberBox(m_rotationPanel, names[i], texts[i], 300, 270 + 390 * i, 690, 330);
+            m_rotate[i] =
+                numberBox(m_rotationPanel, names[i], texts[i], 300, 270 + 390 * i, 690, 330);
             connect(m_rotate[i], &QLineEdit::textChanged, this,
                     &FrmThreeDView::showRotationValidity);
         }
@@ -171,8 +172,7 @@ void FrmThreeDView::buildControls()
 
 void FrmThreeDView::layoutFrame()
 {
-    const FrameLayout l =
-        LayoutFrame(text::pixelsToTwips(width()), text::pixelsToTwips(height()));
+    const FrameLayout l = LayoutFrame(text::pixelsToTwips(width()), text::pixelsToTwips(height()));
     m_toolbar->setGeometry(twipsToPixels(l.toolbar));
     m_HScroll1->setGeometry(twipsToPixels(l.moveBar));
     const QRect picture = twipsToPixels(l.picture);

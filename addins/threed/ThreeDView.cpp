@@ -234,9 +234,9 @@ QImage AxisKeyImage(const QString& zName)
     const QColor magenta(255, 0, 255);
     p.setPen(magenta);
     const QPoint origin(12, 50);
-    p.drawLine(origin, QPoint(46, 50));                // x to the right
-    p.drawLine(origin, QPoint(12, 8));                 // y up
-    p.drawLine(origin, QPoint(36, 26));                // z away
+    p.drawLine(origin, QPoint(46, 50)); // x to the right
+    p.drawLine(origin, QPoint(12, 8));  // y up
+    p.drawLine(origin, QPoint(36, 26)); // z away
     QFont font = p.font();
     font.setPixelSize(9);
     p.setFont(font);

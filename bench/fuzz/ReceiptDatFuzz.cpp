@@ -31,7 +31,7 @@ void checkRewrittenRowsReadTheSame(const addins::DataTable& table)
             text::encodeCp932(receiptdat::nameField(table.category(i)));
         if (!store.ok || !date.ok || !time.ok || !item.ok || !category.ok)
             return; // decoded text with no way back to the same bytes
-        const receiptdat::EncodedRow row{store.bytes, date.bytes,     time.bytes, item.bytes,
+        const receiptdat::EncodedRow row{store.bytes,    date.bytes,         time.bytes, item.bytes,
                                          category.bytes, table.at(i).amount, {}};
         const qsizetype at = bytes.size();
         bytes.resize(at + receiptdat::rowBytesBound(row));

@@ -43,9 +43,8 @@ QString nameField(const QString& name)
 qsizetype rowBytesBound(const EncodedRow& row)
 {
     // Plain digits of a huge double run past MaxAmountBytes; size them exactly.
-    const qsizetype amount = std::fabs(row.amount) < 1e15
-                                 ? MaxAmountBytes
-                                 : text::plainDigits(row.amount).size();
+    const qsizetype amount =
+        std::fabs(row.amount) < 1e15 ? MaxAmountBytes : text::plainDigits(row.amount).size();
     return row.store.size() + row.date.size() + row.time.size() + row.item.size() +
            row.category.size() + row.taxLabel.size() + amount + (FieldCount - 1) + 2;
 }

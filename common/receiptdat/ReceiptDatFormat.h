@@ -56,7 +56,10 @@ bool splitFields(QByteArrayView line, FieldBytes& fields);
 // whose line ends were changed by another program still reads row by row.
 class LineReader {
 public:
-    explicit LineReader(QByteArrayView bytes) : m_p(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+    explicit LineReader(QByteArrayView bytes)
+        : m_p(bytes.data()), m_end(bytes.data() + bytes.size())
+    {
+    }
 
     // The next line without its line end; false at the end of the bytes.
     bool next(QByteArrayView& line);

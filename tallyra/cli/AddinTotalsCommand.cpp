@@ -60,8 +60,7 @@ bool readStrings(const QJsonValue& v, QStringList& out)
     return true;
 }
 
-template <std::size_t N>
-bool readFlags(const QJsonValue& v, std::array<bool, N>& flags)
+template <std::size_t N> bool readFlags(const QJsonValue& v, std::array<bool, N>& flags)
 {
     if (!v.isArray())
         return false;
@@ -107,7 +106,8 @@ std::optional<QString> readFilter(const QString& path, FilterRecord& f)
             (k == u"amountFrom" ? f.amountFrom : f.amountTo) = it->toString();
         }
         if (!ok)
-            return path + QStringLiteral(": \"") + k + QStringLiteral("\" の値が正しくありません。");
+            return path + QStringLiteral(": \"") + k +
+                   QStringLiteral("\" の値が正しくありません。");
     }
     return std::nullopt;
 }
@@ -145,7 +145,7 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
     j.value(static_cast<double>(read.skipped));
     j.list(u"yearItems", s.rangeMenus().years, [&](const YearItem& y) { j.value(y.caption); });
     j.list(u"monthItems", s.rangeMenus().months,
-         [&](const MonthItem& m) { j.array(m.caption, m.tag); });
+           [&](const MonthItem& m) { j.array(m.caption, m.tag); });
     j.key(u"rangeRows");
     j.value(s.rowCount());
     j.key(u"grandTotal");
@@ -153,11 +153,11 @@ void writeTotals(JsonStream& j, const AddinSession& s, const ReadOutcome& read)
     j.key(u"filteredTotal");
     j.value(totals.FilteredTotal);
     j.list(u"daySums", totals.DaySums,
-         [&](const DaySum& d) { j.array(in(dates, d.dateText), d.total, d.filtered); });
+           [&](const DaySum& d) { j.array(in(dates, d.dateText), d.total, d.filtered); });
     j.list(u"weekSums", totals.WeekSums, [&](double w) { j.value(w); });
     j.list(u"weekdaySums", totals.WeekdaySums, pair);
     j.list(u"monthSums", totals.MonthSums,
-         [&](const MonthSum& m) { j.array(m.year, m.month, m.total, m.filtered); });
+           [&](const MonthSum& m) { j.array(m.year, m.month, m.total, m.filtered); });
     j.list(u"storeSums", totals.StoreSums, named(t.stores));
     j.list(u"categorySums", totals.CategorySums, named(t.categories));
     j.list(u"hourSums", totals.HourSums, pair);

@@ -83,8 +83,8 @@ private:
     OutputCheck m_output;
     QByteArray m_buffer;
     bool m_indented;
-    int m_depth = 0;        // containers open
-    bool m_first = true;    // no value yet in the open container
+    int m_depth = 0;     // containers open
+    bool m_first = true; // no value yet in the open container
     bool m_afterKey = false;
 };
 

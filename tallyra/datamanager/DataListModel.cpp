@@ -13,7 +13,6 @@ namespace {
 const char16_t* const Headers[DataListColumnCount] = {u"店名", u"日付", u"時間",
                                                       u"明細", u"分類", u"金額"};
 
-
 // Ranks of `texts` in text order, equal texts (ignoring letter case) sharing a rank.
 std::vector<int> rankTexts(const std::vector<QString>& texts)
 {
@@ -119,9 +118,8 @@ std::vector<int> DataListModel::sortRanks(int column) const
     }
     std::vector<int> byValue(amounts.size());
     std::iota(byValue.begin(), byValue.end(), 0);
-    std::sort(byValue.begin(), byValue.end(), [&](int a, int b) {
-        return amounts[std::size_t(a)] < amounts[std::size_t(b)];
-    });
+    std::sort(byValue.begin(), byValue.end(),
+              [&](int a, int b) { return amounts[std::size_t(a)] < amounts[std::size_t(b)]; });
     std::vector<int> rankOfId(amounts.size());
     for (std::size_t rank = 0; rank < byValue.size(); ++rank)
         rankOfId[std::size_t(byValue[rank])] = int(rank);

@@ -7,10 +7,10 @@ namespace tallyra {
 
 // What the data manager's top row holds, in pixels.
 struct TopRowSizes {
-    int tabsWidth = 0;  // the three tabs side by side
-    int tabsHeight = 0; // the tab strip
-    QSize filterButton; // cmdFilter
-    int sumTextWidth = 0; // SumPrice's text with the box's margins
+    int tabsWidth = 0;     // the three tabs side by side
+    int tabsHeight = 0;    // the tab strip
+    QSize filterButton;    // cmdFilter
+    int sumTextWidth = 0;  // SumPrice's text with the box's margins
     bool sumShown = false; // the list total shows (on the data list page)
 };
 

@@ -39,10 +39,9 @@ ReadoutRow designedRow(int w)
 
 bool textsFit(const ReadoutRow& r, const ReadoutWidths& texts)
 {
-    return texts.amount <= r.amount.width() && texts.yenSign <= r.yenSign.width()
-           && r.yenSign.right() < r.frameLeft
-           && texts.lineCount <= r.lineCount.width()
-           && texts.receiptCount <= r.receiptCount.width();
+    return texts.amount <= r.amount.width() && texts.yenSign <= r.yenSign.width() &&
+           r.yenSign.right() < r.frameLeft && texts.lineCount <= r.lineCount.width() &&
+           texts.receiptCount <= r.receiptCount.width();
 }
 
 // The counts from the right edge leftwards at their texts' widths, then the
@@ -59,8 +58,7 @@ ReadoutRow packedRow(int w, int margin, const ReadoutWidths& texts)
     r.frameLeft = lineLeft - 60;
     // The sign follows the amount as at the designed place.
     const int signWidth = texts.yenSign + Gap / 3;
-    const int amountRight =
-        std::min(AmountLeft + AmountWidth, r.frameLeft - Gap - signWidth - 30);
+    const int amountRight = std::min(AmountLeft + AmountWidth, r.frameLeft - Gap - signWidth - 30);
     const int amountLeft = std::min(AmountLeft, amountRight - texts.amount - 15);
     r.amount = QRect(amountLeft, AmountTop, amountRight - amountLeft, AmountHeight);
     r.yenSign = QRect(amountRight + 30, AmountTop, signWidth, AmountHeight);

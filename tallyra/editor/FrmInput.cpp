@@ -284,8 +284,7 @@ void FrmInput::buildMenus()
     QAction* highlight = add(tools, QStringLiteral("行の色分け"), QStringLiteral("mnuHighlight"));
     highlight->setCheckable(true);
     highlight->setChecked(true);
-    connect(highlight, &QAction::toggled, this,
-            [this](bool on) { m_highlighter->setEnabled(on); });
+    connect(highlight, &QAction::toggled, this, [this](bool on) { m_highlighter->setEnabled(on); });
     tools->addSeparator();
     m_stripMenuItem =
         add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"));
@@ -361,10 +360,10 @@ void FrmInput::setReadout(QLabel* readout, const QString& text)
 
 void FrmInput::applyLayout()
 {
-    const EditorLayout l = layoutEditor(
-        pixelsToTwips(m_base->width()), pixelsToTwips(m_base->height()),
-        m_keywordPanel->widthTwips(), m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0,
-        readoutWidths());
+    const EditorLayout l =
+        layoutEditor(pixelsToTwips(m_base->width()), pixelsToTwips(m_base->height()),
+                     m_keywordPanel->widthTwips(),
+                     m_strip->isDocked() ? pixelsToTwips(m_strip->height()) : 0, readoutWidths());
     m_toolbar->setGeometry(twipsToPixels(l.toolbar));
     m_yensiguma->setGeometry(twipsToPixels(l.yensiguma));
     m_yenLabel->setGeometry(twipsToPixels(l.yenLabel));

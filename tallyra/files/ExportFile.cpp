@@ -40,17 +40,16 @@ struct ExportEncoder::Pools {
 
     Pools(const ItemTable& table, const Settings& settings)
         : stores(table.stores, true), dates(table.dates, false), times(table.times, false),
-          items(table.items, true),
-          categories(table.categories, true), labels{text::encodeCp932(QString()),
-                                                     text::encodeCp932(receiptdat::nameField(settings.taxcancel1)),
-                                                     text::encodeCp932(receiptdat::nameField(settings.taxcancel2))}
+          items(table.items, true), categories(table.categories, true),
+          labels{text::encodeCp932(QString()),
+                 text::encodeCp932(receiptdat::nameField(settings.taxcancel1)),
+                 text::encodeCp932(receiptdat::nameField(settings.taxcancel2))}
     {
     }
     receiptdat::EncodedRow row(const ItemRow& r) const
     {
-        return {stores[r.store].bytes,     dates[r.date].bytes,
-                times[r.time].bytes,       items[r.item].bytes,
-                categories[r.category].bytes, r.amount,
+        return {stores[r.store].bytes,       dates[r.date].bytes,          times[r.time].bytes,
+                items[r.item].bytes,         categories[r.category].bytes, r.amount,
                 labels[int(r.taxMark)].bytes};
     }
     bool allOk() const

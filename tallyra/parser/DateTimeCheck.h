@@ -9,10 +9,10 @@ namespace tallyra {
 
 // What the date and time check can find about a receipt.
 enum class DateTimeFault {
-    NoDate,       // its date line was not recognised
-    NoTime,       // its time line was not recognised
-    DateOrder,    // dated before the receipt above it
-    TimeOrder,    // same date as the receipt above it, earlier time
+    NoDate,    // its date line was not recognised
+    NoTime,    // its time line was not recognised
+    DateOrder, // dated before the receipt above it
+    TimeOrder, // same date as the receipt above it, earlier time
 };
 
 struct DateTimeFinding {

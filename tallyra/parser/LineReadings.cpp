@@ -53,7 +53,8 @@ public:
         for (qsizetype i = typed.indexOf(u'\n'); i >= 0; i = typed.indexOf(u'\n', i + 1))
             m_lineStarts.push_back(i + 1);
         // The lines the parse never visits were inside comments.
-        reading.lines.assign(m_lineStarts.size(), LineReading{LineRole::Comment, {}, {}, {}, {}, {}});
+        reading.lines.assign(m_lineStarts.size(),
+                             LineReading{LineRole::Comment, {}, {}, {}, {}, {}});
     }
 
     void lineRead(const ParseState& st, const ItemTable&, const LineEvent& e) override
@@ -179,8 +180,8 @@ private:
         });
     }
 
-    void fault(int line, LineFault what, std::optional<double> a = {},
-               std::optional<double> b = {}, std::optional<double> c = {})
+    void fault(int line, LineFault what, std::optional<double> a = {}, std::optional<double> b = {},
+               std::optional<double> c = {})
     {
         m_reading.faults.push_back({line, what, a, b, c});
     }

@@ -14,13 +14,13 @@
 namespace tallyra {
 
 enum class LineRole : std::uint8_t {
-    Unread,    // read as nothing
-    Blank,     // an empty line: it ends a receipt
-    Store,     // opened a receipt
+    Unread, // read as nothing
+    Blank,  // an empty line: it ends a receipt
+    Store,  // opened a receipt
     Date,
     Time,
-    Item,      // added rows
-    Discount,  // lowers the item above it
+    Item,     // added rows
+    Discount, // lowers the item above it
     Income,
     Comment,   // wholly inside a comment
     CarryOver, // the carry-over line, left out of the reading
@@ -64,7 +64,7 @@ struct LineFaultEntry {
 };
 
 struct TextReading {
-    std::vector<LineReading> lines; // one for every line of the text as typed
+    std::vector<LineReading> lines;     // one for every line of the text as typed
     std::vector<LineFaultEntry> faults; // in reading order
     ParseResults results;
     // Each store candidate line with the first row read after it, in order.

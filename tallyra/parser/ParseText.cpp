@@ -139,7 +139,8 @@ void TextOrigin::cut(qsizetype begin, qsizetype end)
     const qsizetype typedBegin = typedIndex(begin);
     const qsizetype typedEnd = typedIndex(end - 1) + 1;
     // Earlier cuts inside the new one are part of it now.
-    auto first = std::lower_bound(m_cuts.begin(), m_cuts.end(), std::pair{typedBegin, qsizetype(0)});
+    auto first =
+        std::lower_bound(m_cuts.begin(), m_cuts.end(), std::pair{typedBegin, qsizetype(0)});
     auto last = first;
     while (last != m_cuts.end() && last->first < typedEnd)
         ++last;
@@ -276,8 +277,8 @@ ParseOutcome ParseText(ParseState& st, ParseResults& results, const Settings& se
             observer && rowsBefore > 0 ? table.amount(rowsBefore - 1) : 0;
         const ItemLineResult item = ReadItemLine(st, line, marks, results.itemTable, settings);
         if (observer)
-            observer->lineRead(st, table,
-                               {st.pos, line, marks, empty, candidate, rowsBefore, lastAmountBefore});
+            observer->lineRead(
+                st, table, {st.pos, line, marks, empty, candidate, rowsBefore, lastAmountBefore});
         if (item != ItemLineResult::Ok && !settings.errorthrow) {
             outcome.complete = false;
             outcome.message = failureMessage(item, line);

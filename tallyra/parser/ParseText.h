@@ -47,8 +47,9 @@ struct LineEvent {
     qsizetype start = 0; // the line's index in st.text
     QStringView line;    // with its line end
     const LineMarks& marks;
-    bool blank = false;          // an empty line: it ends a receipt
-    bool storeCandidate = false; // the first line of a block: read as a store line when its look-ahead says so
+    bool blank = false; // an empty line: it ends a receipt
+    bool storeCandidate =
+        false; // the first line of a block: read as a store line when its look-ahead says so
     int rowsBefore = 0;          // the table's rows before the line was read
     double lastAmountBefore = 0; // and the last row's amount then
 };

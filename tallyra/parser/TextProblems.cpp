@@ -18,7 +18,8 @@ QString number(const std::optional<double>& v)
 QString lineFaultMessage(const LineFaultEntry& f, const ItemTable& table)
 {
     switch (f.fault) {
-    case LineFault::NoAmount: return QStringLiteral("金額がありません（￥記号の後に数字がありません）");
+    case LineFault::NoAmount:
+        return QStringLiteral("金額がありません（￥記号の後に数字がありません）");
     case LineFault::Skipped: return QStringLiteral("￥と金額がないため、この行は読み飛ばされます");
     case LineFault::DiscountOnPreviousReceipt:
         return QStringLiteral("このレシートの明細より前の割引のため、前のレシートの「") +
@@ -48,7 +49,8 @@ QString dateTimeMessage(const DateTimeFinding& f, const ItemTable& table)
                (first ? QString() : QStringLiteral("（前のレシートの時間 ") + f.previous + u'）');
     case DateTimeFault::DateOrder:
         return QStringLiteral("順序エラー: 日付 ") + table.date(f.row) +
-               QStringLiteral(" が前のレシートの日付 ") + f.previous + QStringLiteral(" より前です");
+               QStringLiteral(" が前のレシートの日付 ") + f.previous +
+               QStringLiteral(" より前です");
     case DateTimeFault::TimeOrder:
         return QStringLiteral("順序エラー: 時間 ") + table.time(f.row) +
                QStringLiteral(" が同じ日付の前のレシートの時間 ") + f.previous +

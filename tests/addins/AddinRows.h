@@ -14,8 +14,8 @@ namespace addins::test {
 // The file's bytes: each line CP932 with CR LF.
 inline QByteArray datBytes(const QStringList& lines)
 {
-    const text::EncodeResult e = text::encodeCp932(lines.join(QStringLiteral("\r\n")) +
-                                                   QStringLiteral("\r\n"));
+    const text::EncodeResult e =
+        text::encodeCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     EXPECT_TRUE(e.ok);
     return e.bytes;
 }
@@ -37,8 +37,8 @@ inline AddinSession sessionOf(const QStringList& lines)
 inline QString row(const QString& store, const QString& date, const QString& time,
                    const QString& item, const QString& category, double amount)
 {
-    return QStringLiteral("%1,%2,%3,%4,%5,%6,").arg(store, date, time, item, category,
-                                                   QString::number(amount, 'g', 15));
+    return QStringLiteral("%1,%2,%3,%4,%5,%6,")
+        .arg(store, date, time, item, category, QString::number(amount, 'g', 15));
 }
 
 } // namespace addins::test

@@ -147,7 +147,7 @@ TEST_F(StartDataTest, AnAddinOpensOnTheFileItsArgumentsName)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/receipt.dat");
     tallyra::test::writeBytes(path, datBytes({row("a", "2000/1/1", "10:10", "x", "", 1),
-                                             row("b", "2000/1/2", "10:10", "y", "", 2)}));
+                                              row("b", "2000/1/2", "10:10", "y", "", 2)}));
     struct NoWindow : RunningAddin {
         void show() override {}
         void replaceRows(DataTable) override {}

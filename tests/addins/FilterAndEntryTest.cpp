@@ -35,12 +35,23 @@ TEST(MarkRows, EachCriterionAndTheirUnion)
         {"weekday Monday", [](FilterRecord& f) { f.weekdays[1] = true; }, {0, 1, 1}},
         {"hour 18", [](FilterRecord& f) { f.hours[18] = true; }, {0, 1, 0}},
         {"hour 0 never takes a time that is no clock time",
-         [](FilterRecord& f) { f.hours[0] = f.hours[23] = true; }, {0, 0, 0}},
+         [](FilterRecord& f) { f.hours[0] = f.hours[23] = true; },
+         {0, 0, 0}},
         {"item substring", [](FilterRecord& f) { f.items = {"開き"}; }, {0, 1, 0}},
         {"from 300", [](FilterRecord& f) { f.amountFrom = "300"; }, {1, 1, 0}},
         {"up to 300", [](FilterRecord& f) { f.amountTo = "300"; }, {1, 0, 1}},
-        {"between", [](FilterRecord& f) { f.amountFrom = "100"; f.amountTo = "1000"; }, {1, 1, 0}},
-        {"from above to", [](FilterRecord& f) { f.amountFrom = "300"; f.amountTo = "100"; }, {0, 0, 0}},
+        {"between",
+         [](FilterRecord& f) {
+             f.amountFrom = "100";
+             f.amountTo = "1000";
+         },
+         {1, 1, 0}},
+        {"from above to",
+         [](FilterRecord& f) {
+             f.amountFrom = "300";
+             f.amountTo = "100";
+         },
+         {0, 0, 0}},
         {"amount typed with text", [](FilterRecord& f) { f.amountFrom = " 1000円"; }, {0, 1, 0}},
         {"either criterion",
          [](FilterRecord& f) {

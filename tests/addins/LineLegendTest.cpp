@@ -82,11 +82,11 @@ TEST(LineLegend, TheFrameMovesThePlotDownByTheDrop)
     drawing::PictureSurface surface;
     const addins::GraphView view{400, 300, 0};
     FrameShape shape{.slotWidth = 210,
-                   .barWidth = 120,
-                   .slotCount = 31,
-                   .title = {},
-                   .rowNames = {},
-                   .largest = 600};
+                     .barWidth = 120,
+                     .slotCount = 31,
+                     .title = {},
+                     .rowNames = {},
+                     .largest = 600};
     EXPECT_EQ(FrameWidth(shape, view), 7620);
     EXPECT_EQ(FrameWidth(shape, {600, 300, 0}), 9000);
     addins::GraphFrame frame;

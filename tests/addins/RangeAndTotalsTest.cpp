@@ -23,8 +23,8 @@ QStringList monthCaptions(const RangeMenus& m)
 
 TEST(RangeMenus, OneItemPerYearAndMonthOfTheSpan)
 {
-    const AddinSession s = sessionOf({row("a", "2003/11/20", "10:00", "x", "", 1),
-                                      row("a", "2004/2/3", "10:00", "x", "", 2)});
+    const AddinSession s = sessionOf(
+        {row("a", "2003/11/20", "10:00", "x", "", 1), row("a", "2004/2/3", "10:00", "x", "", 2)});
     EXPECT_EQ(yearCaptions(s.rangeMenus()), QStringList({" 2003年", " 2004年"}));
     EXPECT_EQ(monthCaptions(s.rangeMenus()),
               QStringList({"2003年11月=2003/11/1", "2003年12月=2003/12/1", "2004年1月=2004/1/1",
@@ -148,10 +148,10 @@ TEST(Allsum, TablesOfTheWholeRange)
     // 2003/5/1 is a Thursday.
     const AddinSession s = sessionOf({
         row("八百屋", "2003/5/1", "9:05", "きゅうり", "食品", 500),
-        row("八百屋", "2003/5/1", "9:05", "なす", "食品", 501),   // same receipt
-        row("魚屋", "2003/5/1", "9:05", "鯵", "", 100000),        // another store: another receipt
+        row("八百屋", "2003/5/1", "9:05", "なす", "食品", 501), // same receipt
+        row("魚屋", "2003/5/1", "9:05", "鯵", "", 100000),      // another store: another receipt
         row("八百屋", "2003/5/8", "18:30", "トマト", "食品", 100001),
-        row("八百屋", "2003/6/2", "24:30", "塩", "調味料", 3000),   // no clock time
+        row("八百屋", "2003/6/2", "24:30", "塩", "調味料", 3000), // no clock time
     });
     const Totals& t = s.totals();
     EXPECT_EQ(t.GrandTotal, 500 + 501 + 100000 + 100001 + 3000);

@@ -54,35 +54,41 @@ TEST(ReceiptData, DatesAndTimesInWrittenAndPaddedForms)
         QDate date;
     };
     const DateCase dates[] = {
-        {u"2000/1/1", QDate(2000, 1, 1)},   {u"2000/01/01", QDate(2000, 1, 1)},
-        {u"2003/12/31", QDate(2003, 12, 31)}, {u"03/5/1", QDate(2003, 5, 1)},
-        {u"99/5/1", QDate(1999, 5, 1)},     {u"2003/2/29", QDate()},
-        {u"", QDate()},                     {u"2003/5", QDate()},
-        {u"2003/5/1x", QDate()},            {u"2003-5-1", QDate()},
+        {u"2000/1/1", QDate(2000, 1, 1)},
+        {u"2000/01/01", QDate(2000, 1, 1)},
+        {u"2003/12/31", QDate(2003, 12, 31)},
+        {u"03/5/1", QDate(2003, 5, 1)},
+        {u"99/5/1", QDate(1999, 5, 1)},
+        {u"2003/2/29", QDate()},
+        {u"", QDate()},
+        {u"2003/5", QDate()},
+        {u"2003/5/1x", QDate()},
+        {u"2003-5-1", QDate()},
     };
     for (const DateCase& c : dates)
-        EXPECT_EQ(readDateText(QString::fromUtf16(c.text)), c.date) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(readDateText(QString::fromUtf16(c.text)), c.date)
+            << QString::fromUtf16(c.text).toStdString();
 
     struct TimeCase {
         const char16_t* text;
         int minutes;
     };
-    const TimeCase times[] = {{u"9:5", 545},  {u"09:05", 545}, {u"21:30", 1290}, {u"0:00", 0},
-                              {u"23:59", 1439}, {u"24:30", -1}, {u"9:60", -1},   {u"", -1},
-                              {u"9", -1},     {u"9:05:30", 545}};
+    const TimeCase times[] = {{u"9:5", 545},    {u"09:05", 545},  {u"21:30", 1290}, {u"0:00", 0},
+                              {u"23:59", 1439}, {u"24:30", -1},   {u"9:60", -1},    {u"", -1},
+                              {u"9", -1},       {u"9:05:30", 545}};
     for (const TimeCase& c : times)
-        EXPECT_EQ(readTimeText(QString::fromUtf16(c.text)), c.minutes) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(readTimeText(QString::fromUtf16(c.text)), c.minutes)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 // A receipt found later is typed at the end of the text: the rows come out in
 // date order, and rows of one date keep their order in the file.
 TEST(ReceiptData, PutsRowsInDateOrderKeepingTheFileOrderOfADay)
 {
-    const DataTable t = tableOf({row("a", "2003/5/3", "10:00", "1", "", 1),
-                                 row("b", "2003/5/5", "10:00", "2", "", 2),
-                                 row("c", "2003/5/1", "12:00", "3", "", 3),
-                                 row("d", "2003/5/3", "09:00", "4", "", 4),
-                                 row("e", "2003/5/1", "08:00", "5", "", 5)});
+    const DataTable t = tableOf(
+        {row("a", "2003/5/3", "10:00", "1", "", 1), row("b", "2003/5/5", "10:00", "2", "", 2),
+         row("c", "2003/5/1", "12:00", "3", "", 3), row("d", "2003/5/3", "09:00", "4", "", 4),
+         row("e", "2003/5/1", "08:00", "5", "", 5)});
     QStringList items;
     for (int i = 0; i < t.rowCount(); ++i)
         items << t.item(i);
@@ -94,10 +100,10 @@ TEST(ReceiptData, PutsRowsInDateOrderKeepingTheFileOrderOfADay)
 TEST(ReceiptData, LeavesOutRowsWithoutACalendarDate)
 {
     DataTable t;
-    const ReadOutcome o = ReadReceiptBytes(datBytes({row("a", "", "10:00", "x", "", 1),
-                                                     row("a", "2003/5/1", "24:30", "y", "", 2),
-                                                     row("a", "2003/2/30", "10:00", "z", "", 3)}),
-                                           t);
+    const ReadOutcome o = ReadReceiptBytes(
+        datBytes({row("a", "", "10:00", "x", "", 1), row("a", "2003/5/1", "24:30", "y", "", 2),
+                  row("a", "2003/2/30", "10:00", "z", "", 3)}),
+        t);
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.rowsRead, 3);
     EXPECT_EQ(o.skipped, 2);
@@ -123,7 +129,8 @@ TEST(ReceiptData, BadFilesSayWhatAndWhere)
                                               QStringLiteral("a,2003/5/1,10:00,x,,1")}));
     o = ReadReceiptFile(path, t);
     EXPECT_EQ(o.status, ReadOutcome::Status::TooFewFields);
-    EXPECT_EQ(readErrorDetail(path, o), path + QStringLiteral(" の 2 行目は項目が足りません (7 項目が必要です)。"));
+    EXPECT_EQ(readErrorDetail(path, o),
+              path + QStringLiteral(" の 2 行目は項目が足りません (7 項目が必要です)。"));
     EXPECT_TRUE(t.isEmpty()) << "nothing is half-read";
 
     tallyra::test::writeBytes(path, datBytes({row("a", "2003/5/1", "10:00", "x", "", 1)}) +

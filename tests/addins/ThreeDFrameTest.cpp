@@ -36,8 +36,8 @@ struct CountingFrame {
         FrameOptions o;
         o.caption = u"Cyclora 3D"_s;
         o.axisZName = u"month"_s;
-        o.start = {u"200"_s, u"200"_s, u"-1000"_s, u"50"_s, u"50"_s,
-                   u"0.3"_s, u"-0.2"_s, u"0"_s,    u"0"_s};
+        o.start = {u"200"_s, u"200"_s,  u"-1000"_s, u"50"_s, u"50"_s,
+                   u"0.3"_s, u"-0.2"_s, u"0"_s,     u"0"_s};
         o.drawScene = [this](drawing::PictureSurface& s, const ViewParameters& v) {
             ++draws;
             last = v;

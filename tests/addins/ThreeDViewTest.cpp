@@ -214,8 +214,8 @@ TEST(ThreeDControls, MoveBarKeepsItsProportionWhenTheMagnificationChanges)
     };
     const std::vector<Case> cases = {
         {100, 0.1, 0.2, 200},
-        {5, 1, 0.5, 2}, // 2.5: halves to even
-        {7, 1, 0.5, 4}, // 3.5
+        {5, 1, 0.5, 2},                  // 2.5: halves to even
+        {7, 1, 0.5, 4},                  // 3.5
         {100, 0, 0.3, std::nullopt},     // no previous magnification
         {20000, 0.1, 0.2, std::nullopt}, // 40000 is beyond the bar
         {-40, 0.1, 0.2, std::nullopt},   // -80 is below it

@@ -51,8 +51,8 @@ TEST_F(AddinTotalsCli, AllRowsInDateOrder)
     EXPECT_EQ(o["rows"].toInt(), 6);
     EXPECT_EQ(o["skipped"].toInt(), 1);
     EXPECT_EQ(o["yearItems"].toArray(), QJsonArray{" 2003年"});
-    EXPECT_EQ(o["monthItems"].toArray(),
-              (QJsonArray{QJsonArray{"2003年5月", "2003/5/1"}, QJsonArray{"2003年6月", "2003/6/1"}}));
+    EXPECT_EQ(o["monthItems"].toArray(), (QJsonArray{QJsonArray{"2003年5月", "2003/5/1"},
+                                                     QJsonArray{"2003年6月", "2003/6/1"}}));
     EXPECT_EQ(o["rangeRows"].toInt(), 5);
     EXPECT_EQ(o["grandTotal"].toDouble(), 1348.5);
     EXPECT_EQ(o["filteredTotal"].toDouble(), 0);
@@ -80,7 +80,8 @@ TEST_F(AddinTotalsCli, WholeAmountsAreWrittenAsIntegers)
 TEST_F(AddinTotalsCli, RangeAndFilter)
 {
     const QString filter =
-        file("filter.json", R"({"stores": ["魚屋"], "weekdays": [0], "amountFrom": "", "items": ["トマト"]})");
+        file("filter.json",
+             R"({"stores": ["魚屋"], "weekdays": [0], "amountFrom": "", "items": ["トマト"]})");
     const QJsonObject o = totals({"--range", "2003/05", "--filter", filter});
     EXPECT_EQ(o["rangeRows"].toInt(), 4);
     EXPECT_EQ(o["grandTotal"].toDouble(), 1250);

@@ -19,12 +19,11 @@
 
 namespace {
 
-using tallyra::test::readBytes;
-using tallyra::test::writeBytes;
-using tallyra::test::cp932;
 using tallyra::test::CliRun;
+using tallyra::test::cp932;
+using tallyra::test::readBytes;
 using tallyra::test::runCli;
-
+using tallyra::test::writeBytes;
 
 QByteArray cp932File(const QString& path)
 {
@@ -122,14 +121,17 @@ TEST_F(CliTest, ProblemsListsEachOnItsLineLikeALinter)
                   QStringLiteral(":9: 順序エラー: 時間 10:0 が同じ日付の前のレシートの時間 "
                                  "15:0 より前です\n"));
 
-    const CliRun clean = runCli({QStringLiteral("problems"), textFile("A\n2000/3/14\n15:00\nx \\1\n")});
+    const CliRun clean =
+        runCli({QStringLiteral("problems"), textFile("A\n2000/3/14\n15:00\nx \\1\n")});
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_TRUE(clean.out.isEmpty());
     // A text without item rows is listed like any other.
     const CliRun noRows =
         runCli({QStringLiteral("problems"), textFile("A\n2000/1/1\n10:00\nメモ \\\n")});
     EXPECT_EQ(noRows.exitCode, 4);
-    EXPECT_TRUE(QString::fromUtf8(noRows.out).endsWith(QStringLiteral(":4: 金額がありません（￥記号の後に数字がありません）\n")));
+    EXPECT_TRUE(
+        QString::fromUtf8(noRows.out)
+            .endsWith(QStringLiteral(":4: 金額がありません（￥記号の後に数字がありません）\n")));
     // What the reader passes over, and a discount reaching into the receipt above.
     const QString passedOver = textFile(
         "A\n2000/1/1\n10:00\n牛乳 \\180\n\nB\n2000/1/2\n10:00\n値引き -\\50\nみかん /果物\n");

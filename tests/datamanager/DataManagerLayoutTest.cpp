@@ -30,8 +30,8 @@ TEST(DataManagerLayout, ListTotalNeverCoversATab)
         int width;
         int sumWidth; // 0: a row of its own
     };
-    for (const Case c : {Case{600, 220}, Case{520, 166}, Case{504, 150}, Case{420, 0},
-                         Case{300, 0}}) {
+    for (const Case c :
+         {Case{600, 220}, Case{520, 166}, Case{504, 150}, Case{420, 0}, Case{300, 0}}) {
         SCOPED_TRACE(c.width);
         const DataManagerLayout l = layoutDataManager(QSize(c.width, 400), topRow());
         const QRect tabs(6, 6, 260, 21);

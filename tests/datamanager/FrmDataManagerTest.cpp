@@ -117,7 +117,8 @@ TEST_F(FrmDataManagerTest, CommandsOutsideTheTableDoNothing)
     // "(なし)" starts nothing but says where add-ins would be.
     window.OpenReport(16);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("アドインがインストールされていません。")));
+    EXPECT_TRUE(
+        dialogs.messages[0].startsWith(QStringLiteral("アドインがインストールされていません。")));
     EXPECT_TRUE(dialogs.messages[0].contains(QDir::toNativeSeparators(state.programFolder)));
     dialogs.messages.clear();
     EXPECT_EQ(find<QLabel>("Termlabel")->text(), QStringLiteral("2026/3/1 ～ 2026/4/7"));

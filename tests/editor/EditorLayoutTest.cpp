@@ -59,8 +59,8 @@ TEST(EditorLayout, ReadoutsNeverCoverOrCutEachOther)
     // 5790 is the designed window's client width.
     for (const int width : {5790, 6200, 7500, 9000, 15000}) {
         for (const ReadoutWidths& texts : {SmallTexts, LargeTexts}) {
-            SCOPED_TRACE(testing::Message() << "client width " << width << ", amount text "
-                                            << texts.amount);
+            SCOPED_TRACE(testing::Message()
+                         << "client width " << width << ", amount text " << texts.amount);
             const EditorLayout l = layoutEditor(width, 4000, 1500, 0, texts);
             const QRect readouts[] = {l.yensiguma, l.yenLabel, l.gyoulabel, l.receiptlabel1,
                                       l.receiptlabel2};

@@ -685,8 +685,8 @@ TEST_F(FrmInputTest, FailedBackupNamesTheBackupFile)
     EXPECT_FALSE(window().SaveTextFile());
     const QString backup = state.dataFolder + QStringLiteral("/家計.bak");
     const QString said = dialogs.messages.value(0);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("保存に失敗しました\r\n") + backup +
-                                QStringLiteral("\r\n")))
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("保存に失敗しました\r\n") + backup + QStringLiteral("\r\n")))
         << said.toStdString();
     EXPECT_EQ(readBytes(file), cp932("old\r\n"));
     EXPECT_TRUE(window().isModified());
@@ -730,8 +730,8 @@ TEST_F(FrmInputTest, ReadoutsNeitherOverlapNorCutTheirTexts)
         window().resize(width, 300);
         QApplication::processEvents();
         SCOPED_TRACE(testing::Message() << "window width " << width);
-        const QList<QLabel*> readouts = window().centralWidget()->findChildren<QLabel*>(
-            QString(), Qt::FindDirectChildrenOnly);
+        const QList<QLabel*> readouts =
+            window().centralWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         for (const QLabel* a : readouts) {
             if (!a->isVisible() || a->text().isEmpty())
                 continue;

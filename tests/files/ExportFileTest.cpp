@@ -53,8 +53,9 @@ TEST(ExportFile, OneLinePerRowThenAnEmptyLine)
 // The add-ins read an amount by its leading number: "1E+15" would be 1.
 TEST(ExportFile, HugeAmountsAreWrittenInPlainDigits)
 {
-    const Exported e = exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"土地 \\1000000000000000"}),
-                                test::taxSettings(0));
+    const Exported e =
+        exportOf(receiptLines({u"店", u"2000/1/1", u"10:10", u"土地 \\1000000000000000"}),
+                 test::taxSettings(0));
     EXPECT_EQ(s(e.text), "店,2000/1/1,10:10,土地,,1000000000000000,\r\n\r\n");
 }
 

@@ -72,18 +72,18 @@ TEST(DateTimeCheck, ComparesOnlyCalendarDatesAndClockTimes)
         return n;
     };
     // 2000/2/30 is no day: the order of the two receipts is not judged.
-    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/30",
-                           u"10:05", u"y \\1"}),
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/30", u"10:05",
+                           u"y \\1"}),
               0);
-    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/29",
-                           u"10:05", u"y \\1"}),
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:00", u"x \\1", u"", u"B", u"2000/2/29", u"10:05",
+                           u"y \\1"}),
               1);
     // Two-digit years are read as this century's, so they compare.
-    EXPECT_EQ(orderFaults({u"A", u"03/3/1", u"10:00", u"x \\1", u"", u"B", u"03/2/28",
-                           u"10:05", u"y \\1"}),
+    EXPECT_EQ(orderFaults(
+                  {u"A", u"03/3/1", u"10:00", u"x \\1", u"", u"B", u"03/2/28", u"10:05", u"y \\1"}),
               1);
-    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:59", u"x \\1", u"", u"B", u"2000/3/1",
-                           u"10:07", u"y \\1"}),
+    EXPECT_EQ(orderFaults({u"A", u"2000/3/1", u"10:59", u"x \\1", u"", u"B", u"2000/3/1", u"10:07",
+                           u"y \\1"}),
               1);
 }
 

@@ -30,38 +30,37 @@ TEST(TextReading, EveryLineIsTakenForWhatTheParseMadeOfIt)
     settings.taxcancel1 = QStringLiteral("非課税");
     settings.taxcancel2 = QStringLiteral("内税");
     const QString text = receiptLines({
-        u"前月より繰り越し \\5,000", // 0
-        u"",                          // 1
-        u"八百屋",                    // 2
-        u"2003/5/11",                 // 3
-        u"9:05",                      // 4
+        u"前月より繰り越し \\5,000",     // 0
+        u"",                             // 1
+        u"八百屋",                       // 2
+        u"2003/5/11",                    // 3
+        u"9:05",                         // 4
         u"きゅうり /食品 \\100 *2 内税", // 5
-        u"値引き -\\20",              // 6
-        u"{ 特売日",                  // 7
-        u"でした }",                  // 8: what is left of it is an empty line
-        u"{c} ねぎ {d}/ 野菜 ￥98",   // 9
-        u"レジ袋",                    // 10
-        u"給料 \\200000",             // 11
-        u"",                          // 12
+        u"値引き -\\20",                 // 6
+        u"{ 特売日",                     // 7
+        u"でした }",                     // 8: what is left of it is an empty line
+        u"{c} ねぎ {d}/ 野菜 ￥98",      // 9
+        u"レジ袋",                       // 10
+        u"給料 \\200000",                // 11
+        u"",                             // 12
         // The first line of a block is a store line only when a date and a
         // time follow it; otherwise it is read for what it says.
-        u"パン 150",                  // 13
-        u"2003/5/12",                 // 14
-        u"10:00",                     // 15
-        u"",                          // 16
-        u"パン 150",                  // 17
-        u"",                          // 18
-        u"おわり",                    // 19: a last block needs no date to be a receipt
+        u"パン 150",  // 13
+        u"2003/5/12", // 14
+        u"10:00",     // 15
+        u"",          // 16
+        u"パン 150",  // 17
+        u"",          // 18
+        u"おわり",    // 19: a last block needs no date to be a receipt
     });
     const TextReading r = ReadTextLines(text, settings);
     ASSERT_EQ(r.lines.size(), 20u);
-    const LineRole roles[] = {LineRole::CarryOver, LineRole::Blank,  LineRole::Store,
-                              LineRole::Date,      LineRole::Time,   LineRole::Item,
-                              LineRole::Discount,  LineRole::Comment, LineRole::Blank,
-                              LineRole::Item,      LineRole::Unread, LineRole::Income,
-                              LineRole::Blank,     LineRole::Store,  LineRole::Date,
-                              LineRole::Time,      LineRole::Blank,  LineRole::Unread,
-                              LineRole::Blank,     LineRole::Store};
+    const LineRole roles[] = {
+        LineRole::CarryOver, LineRole::Blank,  LineRole::Store,    LineRole::Date,
+        LineRole::Time,      LineRole::Item,   LineRole::Discount, LineRole::Comment,
+        LineRole::Blank,     LineRole::Item,   LineRole::Unread,   LineRole::Income,
+        LineRole::Blank,     LineRole::Store,  LineRole::Date,     LineRole::Time,
+        LineRole::Blank,     LineRole::Unread, LineRole::Blank,    LineRole::Store};
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(int(r.lines[std::size_t(i)].role), int(roles[i])) << "line " << i;
 
@@ -90,24 +89,24 @@ TEST(TextReading, EmptyTextIsOneBlankLine)
 TEST(TextProblems, EveryProblemIsListedOnItsLineAtOnce)
 {
     const QString text = receiptLines({
-        u"値引き -\\10",          // 0: discount before any item
-        u"",                      // 1
-        u"八百屋",                // 2
-        u"2003/5/11",             // 3
-        u"9:05",                  // 4
-        u"きゅうり /食品 \\",     // 5: no amount
-        u"トマト \\100",          // 6
-        u"値引き -\\500",         // 7: larger than the item above
-        u"",                      // 8
-        u"魚屋",                  // 9: earlier date than the receipt above
-        u"2003/5/10",             // 10
-        u"25:10",                 // 11: no clock time
-        u"鯵 \\98 \U0001F41F",    // 12: a character Shift_JIS cannot hold
-        u"",                      // 13
-        u"肉屋",                  // 14
-        u"2003/2/30",             // 15: no calendar day
-        u"10:00",                 // 16
-        u"豚 \\300",              // 17
+        u"値引き -\\10",       // 0: discount before any item
+        u"",                   // 1
+        u"八百屋",             // 2
+        u"2003/5/11",          // 3
+        u"9:05",               // 4
+        u"きゅうり /食品 \\",  // 5: no amount
+        u"トマト \\100",       // 6
+        u"値引き -\\500",      // 7: larger than the item above
+        u"",                   // 8
+        u"魚屋",               // 9: earlier date than the receipt above
+        u"2003/5/10",          // 10
+        u"25:10",              // 11: no clock time
+        u"鯵 \\98 \U0001F41F", // 12: a character Shift_JIS cannot hold
+        u"",                   // 13
+        u"肉屋",               // 14
+        u"2003/2/30",          // 15: no calendar day
+        u"10:00",              // 16
+        u"豚 \\300",           // 17
     });
     const std::vector<TextProblem> found = FindTextProblems(text, Settings{});
     std::vector<std::pair<int, QString>> got;
@@ -169,13 +168,15 @@ TEST(TextProblems, LinesThatChangeNothingOrTheReceiptAboveAreNamed)
 
 TEST(TextProblems, MissingDateAndTimeStandOnTheStoreLineInReadingOrder)
 {
-    const QString text = receiptLines({u"A", u"2000/3/14", u"10:00", u"x \\1", u"", u"B",
-                                       u"y \\1", u"", u"C", u"2000/3/15", u"9:00", u"z \\1"});
+    const QString text = receiptLines({u"A", u"2000/3/14", u"10:00", u"x \\1", u"", u"B", u"y \\1",
+                                       u"", u"C", u"2000/3/15", u"9:00", u"z \\1"});
     const std::vector<TextProblem> found = FindTextProblems(text, Settings{});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].line, 5);
-    EXPECT_EQ(found[0].message,
-              QStringLiteral("日付エラー: このレシートの日付の行が読み取れません（前のレシートの日付 2000/3/14）"));
+    EXPECT_EQ(
+        found[0].message,
+        QStringLiteral(
+            "日付エラー: このレシートの日付の行が読み取れません（前のレシートの日付 2000/3/14）"));
     EXPECT_EQ(found[1].line, 5);
     EXPECT_TRUE(found[1].message.startsWith(QStringLiteral("時間エラー")));
     EXPECT_TRUE(FindTextProblems(receiptLines({u"A", u"2000/3/14", u"10:00", u"x \\1"}), Settings{})

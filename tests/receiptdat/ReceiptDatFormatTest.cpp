@@ -34,7 +34,7 @@ TEST(ReceiptDatFormat, LinesEndAtCrLfLfOrALoneCr)
         {"a\nb\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\r\r\nb", {"a", "", "b"}},  // a CR before CR LF is an empty line, not a merge
+        {"a\r\r\nb", {"a", "", "b"}}, // a CR before CR LF is an empty line, not a merge
         {"a\n\rb", {"a", "", "b"}},
         {"a\r", {"a"}},
         {"", {}},
@@ -54,8 +54,8 @@ TEST(ReceiptDatFormat, SevenFieldsAtSuccessiveCommas)
     };
     const Case cases[] = {
         {"s,d,t,i,c,100,", true, "s", "100", ""},
-        {"s,d,t,i,c,100,L", true, "s", "100", "L"},   // the line's end closes the tax label
-        {"s,d,t,i,c,100", false, "", "", ""},         // six fields: the tax label's comma is missing
+        {"s,d,t,i,c,100,L", true, "s", "100", "L"}, // the line's end closes the tax label
+        {"s,d,t,i,c,100", false, "", "", ""},       // six fields: the tax label's comma is missing
         {"s,d,t,i,c,100,L,more,fields", true, "s", "100", "L"}, // what follows is dropped
         {",,,,,,", true, "", "", ""},
         {"s,d,t,i,c", false, "", "", ""},
@@ -90,7 +90,8 @@ TEST(ReceiptDatFormat, WritesOneLinePerRowAndSizesItBeforehand)
         if (i < std::size(expected))
             EXPECT_EQ(buffer, QByteArray(expected[i]));
         else
-            EXPECT_TRUE(buffer.startsWith("s,2003/5/1,9:5,i,c,15000")) << buffer.left(40).constData();
+            EXPECT_TRUE(buffer.startsWith("s,2003/5/1,9:5,i,c,15000"))
+                << buffer.left(40).constData();
     }
 }
 

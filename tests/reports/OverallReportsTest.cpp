@@ -73,7 +73,7 @@ TEST(ReceiptReport, PrintsPeriodDaysReceiptsItemsAndCategoryRate)
             EXPECT_LT(x, timesStart) << x << "," << y;
         }
     }
-    EXPECT_EQ(blue, 8); // two rows of four dots
+    EXPECT_EQ(blue, 8);                                     // two rows of four dots
     EXPECT_EQ(colorAt(image, 100, 300), nameOf(Qt::black)); // the pointer to the pie
 }
 

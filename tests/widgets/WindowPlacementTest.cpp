@@ -22,7 +22,8 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomElseOverItsRightEdge)
         {{0, 0, 1366, 740}, {1500, 900}, {0, 0}},       // larger than the screen: top left
     };
     for (const Case& c : cases)
-        EXPECT_EQ(widgets::besideWindow(c.anchor, c.size, screen), c.at) << c.anchor.x() << "," << c.anchor.y();
+        EXPECT_EQ(widgets::besideWindow(c.anchor, c.size, screen), c.at)
+            << c.anchor.x() << "," << c.anchor.y();
 }
 
 TEST(WindowPlacement, TwoWindowsOpenSideBySideCentredTogether)

@@ -59,18 +59,19 @@ void drawCategoryRatePie(drawing::PictureSurface& g, int categorised, int rows)
 
     const int shadowTop = rounded((o + 345) / 15.0);
     g.setFillColor(QColor(128, 0, 0));
-    drawing::clockwiseSector(g, QRect(QPoint(116, shadowTop), QPoint(154, rounded((o + 915) / 15.0))),
-               QPoint(135, shadowTop),
-               QPoint(cut(135.33 + 19 * std::cos(a - kPi / 2)),
-                      cut((o + 630) / 15.0 + 19 * std::sin(a - kPi / 2))),
-               a);
+    drawing::clockwiseSector(g,
+                             QRect(QPoint(116, shadowTop), QPoint(154, rounded((o + 915) / 15.0))),
+                             QPoint(135, shadowTop),
+                             QPoint(cut(135.33 + 19 * std::cos(a - kPi / 2)),
+                                    cut((o + 630) / 15.0 + 19 * std::sin(a - kPi / 2))),
+                             a);
     const int faceTop = rounded((o + 315) / 15.0);
     g.setFillColor(QColor(255, 0, 0));
     drawing::clockwiseSector(g, QRect(QPoint(114, faceTop), QPoint(152, rounded((o + 885) / 15.0))),
-               QPoint(133, faceTop),
-               QPoint(cut(133.33 + 19 * std::cos(a - kPi / 2)),
-                      cut((o + 600) / 15.0 + 19 * std::sin(a - kPi / 2))),
-               a);
+                             QPoint(133, faceTop),
+                             QPoint(cut(133.33 + 19 * std::cos(a - kPi / 2)),
+                                    cut((o + 600) / 15.0 + 19 * std::sin(a - kPi / 2))),
+                             a);
 
     g.setFillStyle(drawing::FillStyle::Transparent);
     g.line(800, 4500, 3300, 4500);
