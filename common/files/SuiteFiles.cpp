@@ -1,5 +1,7 @@
 #include "SuiteFiles.h"
 
+#include "OutputPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,19 +25,6 @@ bool sameFile(const QString& a, const QString& b)
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
-}
-
-// Where writing `path` puts the bytes: a link is followed to what it names.
-QString writtenFile(const QString& path)
-{
-    QString target = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = info.symLinkTarget();
-    }
-    return target;
 }
 
 } // namespace
@@ -82,7 +71,7 @@ bool isBackupName(const QString& fileName)
 
 QString suiteFileProblem(const QString& path, const QString& dataFolder)
 {
-    const QFileInfo target(writtenFile(path));
+    const QFileInfo target(text::writtenFile(path));
     const QString name = target.fileName();
     const bool inDataFolder = sameFile(target.absolutePath(), dataFolder);
     const auto is = [&](const QString& ownName) {

@@ -24,20 +24,6 @@ namespace {
 // is noticed near where it happened.
 constexpr qint64 kChunkSize = 1 << 20;
 
-// Where the bytes go: a link is followed, so that the file it names gets the
-// new content and the link stays a link.
-QString finalTarget(const QString& path)
-{
-    QString target = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = info.symLinkTarget();
-    }
-    return target;
-}
-
 // The temporary copy's name: the target's, hidden, with a random ending.
 QString temporaryPrefix(const QString& fileName)
 {
@@ -154,7 +140,7 @@ bool AtomicFileWriter::writePieces(const QString& path,
     m_error.clear();
     if (path.isEmpty())
         return fail(QString(), ENOENT);
-    const QString target = finalTarget(path);
+    const QString target = writtenFile(path);
     // Writing over a folder, a device or a FIFO would put a regular file in
     // its place.
     const QString problem = outputPathProblem(target);

@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -46,6 +47,18 @@ QString outputPathProblem(const QString& output, const QStringList& inputs)
             .arg(output, inputs[i]);
     }
     return {};
+}
+
+QString writtenFile(const QString& path)
+{
+    QString target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
 }
 
 } // namespace text

@@ -19,4 +19,8 @@ QString outputPathProblem(const QString& output, const QString& input = QString(
 // passed over; the text comes first and is named as above, any other by its path.
 QString outputPathProblem(const QString& output, const QStringList& inputs);
 
+// Where writing `path` puts the bytes: a link is followed (and a link to a
+// link), so that the file it names gets the new content and the link stays.
+QString writtenFile(const QString& path);
+
 } // namespace text
