@@ -37,7 +37,7 @@ void BM_CycloraDraw101Days(benchmark::State& state)
     window.findChild<QLineEdit*>(QStringLiteral("repeattext"))->setText(QStringLiteral("10"));
     for (auto _ : state) {
         window.drawAverageGraph();
-        benchmark::DoNotOptimize(window.dayTable().days.data());
+        benchmark::DoNotOptimize(window.dayTable().overall.data());
     }
     state.counters["rows"] = t.rowCount();
     state.counters["days"] = window.dayTable().dayCount();

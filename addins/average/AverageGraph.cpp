@@ -104,7 +104,7 @@ void drawDateLabels(drawing::PictureSurface& frame, const DateRange& range, int 
 }
 
 void drawCurve(drawing::PictureSurface& plot, const DayTable& table, const DateRange& range,
-               double fullScale, double DayRow::*value, const QColor& color)
+               double fullScale, const std::vector<double>& series, const QColor& color)
 {
     const double width = plot.widthTwips();
     const double height = plot.heightTwips();
@@ -120,7 +120,8 @@ void drawCurve(drawing::PictureSurface& plot, const DayTable& table, const DateR
     chunk.append({0, plotPixel(height)});
     for (int k = 0; k < days; ++k) {
         const int d = first + k;
-        const double v = d >= 0 && d < table.dayCount() ? table.days[std::size_t(d)].*value : 0;
+        // A series not held (no living cost) is drawn as zeros.
+        const double v = d >= 0 && d < int(series.size()) ? series[std::size_t(d)] : 0;
         chunk.append({plotPixel(k * width / days), plotPixel(height - v * height / fullScale)});
         if (chunk.size() == Chunk) {
             points.append(drawing::collapseColumns(chunk));
@@ -161,14 +162,6 @@ double StartAmountRange(double largestDay)
 {
     const double v = std::max(largestDay, AmountUnit);
     return std::min((text::roundHalfEven(v / AmountUnit) + 1) * AmountUnit, MaxAmountRange);
-}
-
-double LargestDayTotal(const DayTable& table)
-{
-    double largest = 0;
-    for (const DayRow& d : table.days)
-        largest = std::max(largest, d.total);
-    return largest;
 }
 
 double LargestDayTotal(const DataTable& table)
@@ -236,9 +229,9 @@ void DrawAverageGraph(const DayTable& table, const AverageDrawing& drawing,
     drawAmountLabels(frame, fullScale, plotLeftTwips, plot.heightTwips());
     drawDateLabels(frame, drawing.range, plotLeftTwips, plot.widthTwips(), plot.heightTwips());
     if (drawing.showOverall)
-        drawCurve(plot, table, drawing.range, fullScale, &DayRow::overall, OverallColor);
+        drawCurve(plot, table, drawing.range, fullScale, table.overall, OverallColor);
     if (drawing.showLivingCost)
-        drawCurve(plot, table, drawing.range, fullScale, &DayRow::living, LivingCostColor);
+        drawCurve(plot, table, drawing.range, fullScale, table.living, LivingCostColor);
 }
 
 } // namespace addins

@@ -32,9 +32,9 @@ inline constexpr double AmountUnit = 10000;
 // to the even neighbour), plus one unit: 23456 -> 30000, 25000 -> 30000,
 // 35000 -> 50000, 9000 -> 20000.
 double StartAmountRange(double largestDay);
-double LargestDayTotal(const DayTable& table);
-// The same from the rows, without a table of every day of the period, which
-// for a period running to a far year would be millions of days.
+// The largest daily total, from the rows: no table of every day of the
+// period is needed, which for a period running to a far year would be
+// millions of days.
 double LargestDayTotal(const DataTable& table);
 // How maxvaltext shows a range: " 30000".
 QString AmountRangeText(double range);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace addins {
 
@@ -64,18 +63,24 @@ DayTable BuildDayTable(const DataTable& table, const QStringList& livingCostCate
         return days;
     days.firstDate = table.at(0).date();
     const std::int32_t first = table.at(0).julianDay;
-    days.days.resize(static_cast<std::size_t>(table.rows.back().julianDay - first + 1));
+    const auto dayCount = static_cast<std::size_t>(table.rows.back().julianDay - first + 1);
+    days.overall.assign(dayCount, 0.0);
 
     std::vector<char> living(static_cast<std::size_t>(table.categories.size()), 0);
+    bool anyLiving = false;
     for (int id = 0; id < table.categories.size(); ++id)
         living[static_cast<std::size_t>(id)] =
             livingCostCategories.contains(table.categories.text(id));
+    for (const ReceiptRow& r : table.rows)
+        anyLiving = anyLiving || living[static_cast<std::size_t>(r.category)];
+    if (anyLiving)
+        days.living.assign(dayCount, 0.0);
 
     for (const ReceiptRow& r : table.rows) {
-        DayRow& day = days.days[static_cast<std::size_t>(r.julianDay - first)];
-        day.total += r.amount;
+        const auto d = static_cast<std::size_t>(r.julianDay - first);
+        days.overall[d] += r.amount;
         if (living[static_cast<std::size_t>(r.category)])
-            day.livingCost += r.amount;
+            days.living[d] += r.amount;
     }
     return days;
 }
@@ -109,30 +114,55 @@ namespace {
 
 // One pass over one series: each day's share summed over the window around
 // every day, as a running sum the window slides along, in one sweep over
-// the days (a period may span millions of them). A day's total is replaced
-// by its smoothed value once its share has entered the sum; the shares still
-// to leave it wait in a ring. Shares are whole numbers, so the sums are exact.
-void smoothSeries(std::vector<DayRow>& days, double DayRow::*total, double DayRow::*plotted,
-                  int width, std::vector<double>& ring)
+// the days. A day's value is replaced by its smoothed value once its share
+// has entered the sum; the shares still to leave it wait in a ring. Shares
+// are whole numbers, so the sums are exact. A period may span millions of
+// days, nearly all of them empty: where the window holds no share and the
+// days ahead are zero, the sweep jumps to the next day with an amount.
+void smoothSeries(std::vector<double>& days, int width, std::vector<double>& ring)
 {
     const int n = static_cast<int>(days.size());
     const int half = (width - 1) / 2;
     ring.assign(static_cast<std::size_t>(width), 0.0);
     double sum = 0;
+    int sharesInRing = 0; // how many of the ring's shares are not zero
     auto slot = [&](int i) -> double& { return ring[static_cast<std::size_t>(i % width)]; };
+    auto enter = [&](int i) {
+        const double share = std::trunc(days[std::size_t(i)] / width);
+        slot(i) = share;
+        sum += share;
+        sharesInRing += share != 0;
+    };
     // The shares of days 0 ... half - 1 enter before day 0's sum is taken.
     for (int i = 0; i < std::min(half, n); ++i)
-        sum += slot(i) = std::trunc(days[std::size_t(i)].*total / width);
+        enter(i);
+    int nextAmount = 0; // the days from k up to this one are zero
     for (int k = 0; k < n; ++k) {
+        if (sharesInRing == 0) {
+            // Every day from k to the next amount is zero and stays zero as
+            // long as that amount's share is more than `half` days ahead.
+            if (nextAmount < k)
+                nextAmount = k;
+            while (nextAmount < n && days[std::size_t(nextAmount)] == 0)
+                ++nextAmount;
+            if (nextAmount >= n)
+                return;
+            if (nextAmount - half > k) {
+                k = nextAmount - half; // the ring's slots are zero already
+                sum = 0;
+            }
+        }
         // The leaving share first: the entering one takes its place in the ring.
         const int leaving = k - half - 1;
-        if (leaving >= 0)
+        if (leaving >= 0) {
             sum -= slot(leaving);
+            sharesInRing -= slot(leaving) != 0;
+            slot(leaving) = 0;
+        }
         const int entering = k + half;
         if (entering < n)
-            sum += slot(entering) = std::trunc(days[std::size_t(entering)].*total / width);
-        days[std::size_t(k)].*plotted = sum;
-        days[std::size_t(k)].*total = sum;
+            enter(entering);
+        days[std::size_t(k)] = sum;
     }
 }
 
@@ -143,16 +173,9 @@ void SmoothDays(DayTable& table, int width, int passes)
     if (width < 1)
         return;
     std::vector<double> ring;
-    // A series of zeros (no living-cost category chosen) smooths to zeros.
-    const bool livingCost = std::any_of(table.days.begin(), table.days.end(),
-                                        [](const DayRow& d) { return d.livingCost != 0; });
-    if (!livingCost)
-        for (DayRow& d : table.days)
-            d.living = 0;
     for (int pass = 0; pass < passes; ++pass) {
-        smoothSeries(table.days, &DayRow::total, &DayRow::overall, width, ring);
-        if (livingCost)
-            smoothSeries(table.days, &DayRow::livingCost, &DayRow::living, width, ring);
+        smoothSeries(table.overall, width, ring);
+        smoothSeries(table.living, width, ring);
     }
 }
 
@@ -160,20 +183,18 @@ std::optional<RangeAverages> AverageOverRange(DayTable& table, const DateRange& 
 {
     if (!range.start.isValid() || !range.end.isValid() || range.end < range.start)
         return std::nullopt;
+    // The days of the range the table holds.
+    const qint64 from = std::max<qint64>(0, table.firstDate.daysTo(range.start));
+    const qint64 to = std::min<qint64>(table.dayCount() - 1, table.firstDate.daysTo(range.end));
     double overall = 0, living = 0;
-    for (int d = 0; d < table.dayCount(); ++d) {
-        const QDate date = table.date(d);
-        if (date < range.start || date > range.end)
-            continue;
-        overall += table.days[std::size_t(d)].total;
-        living += table.days[std::size_t(d)].livingCost;
+    for (qint64 d = from; d <= to; ++d) {
+        overall += table.overall[std::size_t(d)];
+        living += table.livingAt(int(d));
     }
     const double days = range.dayCount();
     const RangeAverages averages{std::trunc(overall / days), std::trunc(living / days)};
-    for (DayRow& d : table.days) {
-        d.overall = averages.overall;
-        d.living = averages.livingCost;
-    }
+    std::fill(table.overall.begin(), table.overall.end(), averages.overall);
+    std::fill(table.living.begin(), table.living.end(), averages.livingCost);
     return averages;
 }
 
@@ -181,12 +202,7 @@ std::optional<RangeAverages> ApplyAveraging(DayTable& table, AverageType type, i
                                             const DateRange& range)
 {
     switch (type) {
-    case AverageType::None:
-        for (DayRow& d : table.days) {
-            d.overall = d.total;
-            d.living = d.livingCost;
-        }
-        return std::nullopt;
+    case AverageType::None: return std::nullopt; // the totals are the plotted values
     case AverageType::All: return AverageOverRange(table, range);
     default: SmoothDays(table, AverageWidth(type), std::max(repeat, 0) + 1); return std::nullopt;
     }

@@ -26,28 +26,28 @@ std::vector<CategoryTotal> BuildCategoryList(const DataTable& table);
 // What Bunruicheck lists: the non-empty names, in the list's order.
 QStringList LivingCostItems(const std::vector<CategoryTotal>& list);
 
-// One calendar day: its totals and the values plotted for it.
-struct DayRow {
-    double total = 0;      // all amounts of the day
-    double livingCost = 0; // the amounts of the living-cost categories
-    double overall = 0;    // plotted value of the overall series
-    double living = 0;     // plotted value of the living-cost series
-};
-
-// One row per day from the first row's date to the last row's, days without
-// rows included. Kept after a drawing: the 3-D month view draws `overall`.
+// One series per day from the first row's date to the last row's, days
+// without rows included. BuildDayTable fills the series with each day's
+// totals and ApplyAveraging turns them into the plotted values in place: a
+// period running to a far year holds millions of days. Kept after a drawing:
+// the 3-D month view draws `overall`.
 class DayTable {
 public:
-    int dayCount() const { return static_cast<int>(days.size()); }
+    int dayCount() const { return static_cast<int>(overall.size()); }
     QDate date(int d) const { return firstDate.addDays(d); }
     QDate lastDate() const { return firstDate.addDays(dayCount() - 1); }
     // The day's date as the window writes dates.
     QString dateText(int d) const;
     // The day of `date`, or -1 outside the table.
     int indexOf(QDate date) const;
+    // The living-cost value of day `d`: 0 where that series is not held.
+    double livingAt(int d) const { return living.empty() ? 0 : living[std::size_t(d)]; }
 
     QDate firstDate;
-    std::vector<DayRow> days;
+    std::vector<double> overall; // all amounts of the day
+    // The amounts of the living-cost categories; empty while no row is in
+    // one (a series of zeros, not held).
+    std::vector<double> living;
 };
 
 // How dates are written in the window's boxes and labels: the form of
@@ -55,7 +55,7 @@ public:
 QString DateText(QDate date);
 
 // The daily totals of all rows and of the rows whose category is one of
-// `livingCostCategories`; the plotted values are left at 0.
+// `livingCostCategories`.
 DayTable BuildDayTable(const DataTable& table, const QStringList& livingCostCategories);
 
 // The items of Averagecycle, in order.
@@ -67,7 +67,7 @@ int AverageWidth(AverageType type);
 // The smoothing of the moving averages: `passes` times, every day hands its
 // totals divided by `width` (truncated towards zero) to itself and to the
 // days up to (width - 1) / 2 either side, as far as the table reaches; the
-// result becomes the totals the next pass smooths, and the plotted values.
+// result is what the next pass smooths, and the plotted values.
 void SmoothDays(DayTable& table, int width, int passes);
 
 struct DateRange {
@@ -85,8 +85,8 @@ struct RangeAverages {
 // given to every day. None when the range holds no day.
 std::optional<RangeAverages> AverageOverRange(DayTable& table, const DateRange& range);
 
-// Fills the plotted values for the chosen type: the totals as they are,
-// their average over `range`, or `repeat` + 1 smoothing passes. The "全平均"
+// Turns the totals into the plotted values for the chosen type: the totals
+// as they are, their average over `range`, or `repeat` + 1 smoothing passes. The "全平均"
 // averages come back; nothing comes back for it when the range has no day.
 std::optional<RangeAverages> ApplyAveraging(DayTable& table, AverageType type, int repeat,
                                             const DateRange& range);

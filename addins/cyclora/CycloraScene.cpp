@@ -33,11 +33,11 @@ MonthScene IndexMonths(const addins::DayTable& days)
     const int n = days.dayCount();
     if (n == 0)
         return s;
-    double largest = days.days.front().overall;
+    double largest = days.overall.front();
     double smallest = std::min(0.0, largest);
-    for (const addins::DayRow& day : days.days) {
-        largest = std::max(largest, day.overall);
-        smallest = std::min(smallest, day.overall);
+    for (const double value : days.overall) {
+        largest = std::max(largest, value);
+        smallest = std::min(smallest, value);
     }
     s.top = largest / 5;
     s.bottom = smallest / 5;
@@ -85,7 +85,7 @@ Point3 RibbonPoint(const MonthScene& scene, const addins::DayTable& days, int k,
     // The period's first month may start on any day; the others on the 1st.
     const int firstDayOfMonth = k == 0 ? days.date(0).day() : 1;
     return Point3{DayWidth * (firstDayOfMonth + d - first),
-                  days.days[static_cast<std::size_t>(d)].overall / 5, MonthDepth * k};
+                  days.overall[static_cast<std::size_t>(d)] / 5, MonthDepth * k};
 }
 
 BoxCorners MonthBox(double z0, double z1, double top)
@@ -134,12 +134,19 @@ struct SceneDrawing {
     }
 };
 
-enum class MonthSight { Hidden, OnePixel, Shown };
+// How much of a month can show. A month seen as one pixel or a line (its box
+// one pixel high or wide, as far months are from most views) shows its box
+// only: the box's edges, drawn after every ribbon, are joined and cover
+// every pixel between its corners, and the ribbon lies inside the box.
+// Drawing its ribbon would change no pixel, and a period of millennia has
+// tens of thousands of such months.
+enum class MonthSight { Hidden, OnePixel, Line, Shown };
 
 // Whether anything of the space of month k (its ribbon and its box) can show:
 // nothing when it is wholly behind the eye or off the picture; one pixel
 // when it lies wholly in front and projects into one pixel, which another
-// such month may already have taken.
+// such month may already have taken; a line when it projects into one row or
+// column of pixels.
 MonthSight monthSight(SceneDrawing& scene, const MonthScene& months, int k)
 {
     // The month's box, reaching down to the lowest ribbon.
@@ -175,6 +182,9 @@ MonthSight monthSight(SceneDrawing& scene, const MonthScene& months, int k)
         scene.farPixels.insert(covered.topLeft());
         return MonthSight::OnePixel;
     }
+    // Thicker lines could reach past the box's edges.
+    if ((covered.width() == 1 || covered.height() == 1) && scene.surface.lineWidth() == 1)
+        return MonthSight::Line;
     return MonthSight::Shown;
 }
 
@@ -308,7 +318,7 @@ void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& da
 
     surface.setForeColor(Qt::black);
     for (int k = 0; k < monthCount; ++k)
-        if (sight[static_cast<std::size_t>(k)] != MonthSight::Hidden)
+        if (sight[static_cast<std::size_t>(k)] == MonthSight::Shown)
             drawRibbon(scene, months, days, k);
     // The painter takes the fore colour at its start.
     scene.painter.reset();
@@ -324,7 +334,7 @@ void DrawMonthScene(drawing::PictureSurface& surface, const addins::DayTable& da
         drawBox(scene, MonthBox(MonthDepth * k, MonthDepth * (k + 1), months.top),
                 [&](const Pixel& c3, const Pixel& c7) {
                     // A month of one pixel has no room for its label.
-                    if (s == MonthSight::Shown)
+                    if (s != MonthSight::OnePixel)
                         drawLabel(scene, month, c3, c7);
                 });
     }

@@ -21,22 +21,16 @@ QString dayRow(const QString& date, const QString& category, double amount)
     return row(u"店"_s, date, u"10:00"_s, u"品"_s, category, amount);
 }
 
-// A table of `totals.size()` days whose overall totals are `totals`.
+// A table of `totals.size()` days whose overall totals are `totals` and
+// whose living-cost totals are half of them.
 DayTable daysOf(const std::vector<double>& totals)
 {
     DayTable t;
     t.firstDate = QDate(2000, 1, 1);
+    t.overall = totals;
     for (double v : totals)
-        t.days.push_back({v, v / 2, 0, 0});
+        t.living.push_back(v / 2);
     return t;
-}
-
-std::vector<double> overall(const DayTable& t)
-{
-    std::vector<double> out;
-    for (const DayRow& d : t.days)
-        out.push_back(d.overall);
-    return out;
 }
 
 TEST(CategoryList, LargestTotalFirstTiesByFirstAppearanceEmptyNameNotListed)
@@ -78,8 +72,8 @@ TEST(DayTable, EveryCalendarDayWithItsTotalsAndLivingCost)
     const double living[4] = {100, 0, 7, 25};
     for (int d = 0; d < 4; ++d) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(t.days[d].total, totals[d]);
-        EXPECT_EQ(t.days[d].livingCost, living[d]);
+        EXPECT_EQ(t.overall[d], totals[d]);
+        EXPECT_EQ(t.livingAt(d), living[d]);
     }
     EXPECT_EQ(t.indexOf(QDate(2000, 2, 1)), 2);
     EXPECT_EQ(t.indexOf(QDate(2000, 2, 3)), -1);
@@ -104,10 +98,7 @@ TEST(Smoothing, OnePassOfThreeDaysSpreadsAThirdToEachNeighbour)
         SCOPED_TRACE(c.name);
         DayTable t = daysOf(c.totals);
         SmoothDays(t, 3, 1);
-        EXPECT_EQ(overall(t), c.want);
-        // The next pass smooths this one's result.
-        for (const DayRow& d : t.days)
-            EXPECT_EQ(d.total, d.overall);
+        EXPECT_EQ(t.overall, c.want);
     }
 }
 
@@ -116,36 +107,46 @@ TEST(Smoothing, RepeatCountGivesOneMorePassOnBothSeries)
     DayTable t = daysOf({0, 0, 300, 0, 0});
     ApplyAveraging(t, AverageType::Days3, 1, {t.firstDate, t.lastDate()});
     // Two passes: 0 100 100 100 0, then thirds of that (33 each).
-    EXPECT_EQ(overall(t), (std::vector<double>{33, 66, 99, 66, 33}));
+    EXPECT_EQ(t.overall, (std::vector<double>{33, 66, 99, 66, 33}));
     // 150 -> 50 50 50 -> 16 32 48 32 16
-    EXPECT_EQ(t.days[2].living, 48);
+    EXPECT_EQ(t.livingAt(2), 48);
 }
 
 // The windowed sums must give what adding every share one by one gives, for
-// every width, at both ends and over several passes.
+// every width, at both ends and over several passes: on dense days, and on
+// long empty stretches with lone amounts, some too small to leave a share,
+// which the sweep jumps over.
 TEST(Smoothing, AgreesWithShareByShareAddingForEveryWidth)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> amount(-500, 40000);
-    std::vector<double> totals(250);
-    for (double& v : totals)
+    std::vector<double> dense(250);
+    for (double& v : dense)
         v = amount(random);
-    for (const int n : {3, 5, 7, 9, 15, 31, 51, 101}) {
-        SCOPED_TRACE(n);
-        std::vector<double> want = totals;
-        for (int pass = 0; pass < 3; ++pass) {
-            std::vector<double> next(want.size(), 0);
-            for (int i = 0; i < int(want.size()); ++i) {
-                for (int k = i - (n - 1) / 2; k <= i + (n - 1) / 2; ++k) {
-                    if (k >= 0 && k < int(want.size()))
-                        next[k] += std::trunc(want[i] / n);
+    std::vector<double> sparse(3000, 0.0);
+    for (const int d : {0, 1, 40, 41, 300, 302, 1500, 2999})
+        sparse[std::size_t(d)] = amount(random);
+    for (const int d : {5, 120, 121, 1600})
+        sparse[std::size_t(d)] = 2; // a share of 0, but the day is not empty
+    sparse[2000] = -7000;
+    for (const auto& [name, totals] : {std::pair{"dense", dense}, std::pair{"sparse", sparse}}) {
+        for (const int n : {3, 5, 7, 9, 15, 31, 51, 101}) {
+            SCOPED_TRACE(testing::Message() << name << " " << n);
+            std::vector<double> want = totals;
+            for (int pass = 0; pass < 3; ++pass) {
+                std::vector<double> next(want.size(), 0);
+                for (int i = 0; i < int(want.size()); ++i) {
+                    for (int k = i - (n - 1) / 2; k <= i + (n - 1) / 2; ++k) {
+                        if (k >= 0 && k < int(want.size()))
+                            next[k] += std::trunc(want[i] / n);
+                    }
                 }
+                want = next;
             }
-            want = next;
+            DayTable t = daysOf(totals);
+            SmoothDays(t, n, 3);
+            EXPECT_EQ(t.overall, want);
         }
-        DayTable t = daysOf(totals);
-        SmoothDays(t, n, 3);
-        EXPECT_EQ(overall(t), want);
     }
 }
 
@@ -153,8 +154,8 @@ TEST(Averaging, NoneCopiesTheTotals)
 {
     DayTable t = daysOf({10, 0, 25});
     EXPECT_FALSE(ApplyAveraging(t, AverageType::None, 0, {t.firstDate, t.lastDate()}));
-    EXPECT_EQ(overall(t), (std::vector<double>{10, 0, 25}));
-    EXPECT_EQ(t.days[2].living, 12.5);
+    EXPECT_EQ(t.overall, (std::vector<double>{10, 0, 25}));
+    EXPECT_EQ(t.livingAt(2), 12.5);
 }
 
 TEST(Averaging, AllAveragesTheRangeTruncatedAndGivesItToEveryDay)
@@ -166,8 +167,8 @@ TEST(Averaging, AllAveragesTheRangeTruncatedAndGivesItToEveryDay)
     ASSERT_TRUE(a);
     EXPECT_EQ(a->overall, 100);
     EXPECT_EQ(a->livingCost, 50);
-    EXPECT_EQ(overall(t), (std::vector<double>(5, 100)));
-    EXPECT_EQ(t.days[0].living, 50);
+    EXPECT_EQ(t.overall, (std::vector<double>(5, 100)));
+    EXPECT_EQ(t.livingAt(0), 50);
 
     // A range of no days has no average (and no division by zero).
     DayTable u = daysOf({1000, 100});

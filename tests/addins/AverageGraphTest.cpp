@@ -47,7 +47,8 @@ DayTable flatDays(int days, double overall, double living)
 {
     DayTable t;
     t.firstDate = QDate(2000, 1, 1);
-    t.days.assign(days, {overall, living, overall, living});
+    t.overall.assign(std::size_t(days), overall);
+    t.living.assign(std::size_t(days), living);
     return t;
 }
 

@@ -128,7 +128,7 @@ TEST(AverageWindowRows, ReplacedRowsKeepTheTicksAndTheChosenDates)
     };
     itemNamed(u"外食"_s)->setCheckState(Qt::Checked);
     w.drawAverageGraph();
-    const int daysBefore = int(w.dayTable().days.size());
+    const int daysBefore = w.dayTable().dayCount();
 
     running.replaceRows(
         tableOf({row(u"店"_s, u"2000/1/1"_s, u"10:00"_s, u"品"_s, u"食品"_s, 100),
@@ -138,7 +138,7 @@ TEST(AverageWindowRows, ReplacedRowsKeepTheTicksAndTheChosenDates)
     EXPECT_EQ(itemNamed(u"外食"_s)->checkState(), Qt::Checked);
     EXPECT_EQ(itemNamed(u"交通"_s)->checkState(), Qt::Unchecked);
     EXPECT_EQ(end->text(), u"2000/3/1"_s);
-    EXPECT_GT(int(w.dayTable().days.size()), daysBefore);
+    EXPECT_GT(w.dayTable().dayCount(), daysBefore);
 
     start->setText(u"2000/1/15"_s);
     running.replaceRows(

@@ -31,11 +31,8 @@ template <typename Value> addins::DayTable daysOf(QDate first, QDate last, Value
 {
     addins::DayTable t;
     t.firstDate = first;
-    for (int d = 0; d <= first.daysTo(last); ++d) {
-        addins::DayRow r;
-        r.overall = value(d);
-        t.days.push_back(r);
-    }
+    for (int d = 0; d <= first.daysTo(last); ++d)
+        t.overall.push_back(value(d));
     return t;
 }
 
@@ -304,7 +301,7 @@ TEST(CycloraMonthScene, APeriodRunningToAFarYearKeepsEveryMonth)
     // Three years of days, then nothing until a last day in 9999.
     addins::DayTable days = daysOf(QDate(2001, 1, 15), QDate(9999, 12, 31),
                                    [](int d) { return d < 1100 ? 2000.0 : 0; });
-    days.days.back().overall = 3000;
+    days.overall.back() = 3000;
     const MonthScene months = IndexMonths(days);
     ASSERT_EQ(months.months.size(), std::size_t((9999 - 2001) * 12 + 12));
     EXPECT_EQ(months.months.back(), QDate(9999, 12, 1));

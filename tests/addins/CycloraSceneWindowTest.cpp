@@ -96,7 +96,7 @@ TEST(CycloraMonthView, FollowsEachNewDrawingOfTheAveragingWindow)
     addins::FrmAverage& average = v.averageWindow();
     average.findChild<QListWidget*>(u"Averagecycle"_s)->setCurrentRow(0);
     average.findChild<QPushButton*>(u"graphdrawer"_s)->click();
-    EXPECT_EQ(average.dayTable().days.front().overall, 3000);
+    EXPECT_EQ(average.dayTable().overall.front(), 3000);
     EXPECT_GT(pixelsOf(s.image(), kFill), 1000);
     EXPECT_EQ(labelsOf(s).size(), 6);
 }

@@ -103,8 +103,8 @@ TEST(CycloraWindow, AllAverageShowsTheEmptyLivingCostAverage)
         texts << t.text;
     // 24000 over four days.
     EXPECT_EQ(texts, QStringList({u"全平均 "_s, u"6,000"_s, u"円"_s, u"生活費平均 "_s, u"円"_s}));
-    for (const DayRow& d : w.dayTable().days)
-        EXPECT_EQ(d.overall, 6000);
+    for (const double value : w.dayTable().overall)
+        EXPECT_EQ(value, 6000);
 
     cycle->setCurrentRow(9);
     EXPECT_EQ(child<QLineEdit>(w, u"repeattext"_s)->text(), u"10"_s);

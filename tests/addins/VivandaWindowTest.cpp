@@ -94,7 +94,7 @@ TEST(VivandaWindow, TwoTickedCategoriesMakeTheLivingCostSeries)
     list->item(2)->setCheckState(Qt::Checked); // 日用品
     v.box("maxvaltext")->setText(u"10000"_s);
     v.press();
-    EXPECT_EQ(v.w.dayTable().days[4].living, 5000);
+    EXPECT_EQ(v.w.dayTable().livingAt(4), 5000);
     const QImage& plot = v.w.graphdsp2().surface().image();
     // Overall 10000 at the top, living cost 5000 halfway.
     EXPECT_TRUE(rowHas(plot, 0, OverallColor));
