@@ -6,6 +6,7 @@
 #include "PictureBox.h"
 #include "TextRules.h"
 #include "Twips.h"
+#include "TwipsWidgets.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -32,11 +33,6 @@ const QRect PanelRect(7320, 0, 1935, 6855);
 
 const QString FontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double FontPoints = 9;
-
-void place(QWidget* w, const QRect& twips)
-{
-    w->setGeometry(twipsToPixels(twips));
-}
 
 // A label as wide as its text at `at`, ending before `rightTwips`: a text
 // that would run into the box beside it or off the panel moves left, and
@@ -136,7 +132,7 @@ void FrmAverage::buildSidePanel()
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("sidepanel"));
     m_panel->setAutoFillBackground(true);
-    place(m_panel, PanelRect);
+    widgets::placeInTwips(m_panel, PanelRect);
 
     const int panelRight = PanelRect.width();
     m_livingCostLabel =
@@ -145,21 +141,21 @@ void FrmAverage::buildSidePanel()
     m_bunruicheck = new QListWidget(m_panel);
     m_bunruicheck->setObjectName(QStringLiteral("Bunruicheck"));
     m_bunruicheck->setSelectionMode(QAbstractItemView::NoSelection);
-    place(m_bunruicheck, s.bunruicheck);
+    widgets::placeInTwips(m_bunruicheck, s.bunruicheck);
 
     label(QStringLiteral("平均算出サイクルタイプ"), QStringLiteral("cyclelabel"), m_panel,
           s.cycleLabel, panelRight);
     m_averagecycle = new QListWidget(m_panel);
     m_averagecycle->setObjectName(QStringLiteral("Averagecycle"));
     m_averagecycle->addItems(AverageTypeItems());
-    place(m_averagecycle, s.averagecycle);
+    widgets::placeInTwips(m_averagecycle, s.averagecycle);
     connect(m_averagecycle, &QListWidget::currentRowChanged, this, &FrmAverage::averageTypeChosen);
 
     label(s.repeatLabel, QStringLiteral("repeatlabel"), m_panel, s.repeatLabelAt,
           s.repeattext.x() - 30);
     m_repeattext = new QLineEdit(QString::number(s.movingAverageRepeat), m_panel);
     m_repeattext->setObjectName(QStringLiteral("repeattext"));
-    place(m_repeattext, s.repeattext);
+    widgets::placeInTwips(m_repeattext, s.repeattext);
     // Room for the largest count the box takes, 1000, as far as the panel goes:
     // a narrower box scrolls it to "000".
     const int widest = m_repeattext->fontMetrics().horizontalAdvance(text::plainNumber(MaxRepeat)) +
@@ -173,20 +169,20 @@ void FrmAverage::buildSidePanel()
     m_startdatetext = new QLineEdit(m_panel);
     m_startdatetext->setObjectName(QStringLiteral("startdatetext"));
     m_startdatetext->setReadOnly(!s.datesEditable);
-    place(m_startdatetext, s.startdatetext);
+    widgets::placeInTwips(m_startdatetext, s.startdatetext);
     label(QStringLiteral("～"), QStringLiteral("tildelabel"), m_panel, s.tilde,
           s.enddatetext.x() - 15);
     m_enddatetext = new QLineEdit(m_panel);
     m_enddatetext->setObjectName(QStringLiteral("enddatetext"));
     m_enddatetext->setReadOnly(!s.datesEditable);
-    place(m_enddatetext, s.enddatetext);
+    widgets::placeInTwips(m_enddatetext, s.enddatetext);
 
     label(QStringLiteral("表示金額範囲"), QStringLiteral("amountlabel"), m_panel, s.amountLabel,
           panelRight);
     m_maxvaltext = new QLineEdit(m_panel);
     m_maxvaltext->setObjectName(QStringLiteral("maxvaltext"));
     m_maxvaltext->setAlignment(Qt::AlignRight);
-    place(m_maxvaltext, s.maxvaltext);
+    widgets::placeInTwips(m_maxvaltext, s.maxvaltext);
     // A range too large to show whole is refused: red while typed, the
     // largest one taken at the next drawing.
     connect(m_maxvaltext, &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -197,14 +193,14 @@ void FrmAverage::buildSidePanel()
           panelRight);
     m_graphselect[0] = seriesCheck(QStringLiteral("全体平均"), QStringLiteral("graphselect_0"),
                                    OverallColor, m_panel);
-    place(m_graphselect[0], s.overallCheck);
+    widgets::placeInTwips(m_graphselect[0], s.overallCheck);
     m_graphselect[1] = seriesCheck(QStringLiteral("生活費平均"), QStringLiteral("graphselect_1"),
                                    LivingCostColor, m_panel);
-    place(m_graphselect[1], s.livingCostCheck);
+    widgets::placeInTwips(m_graphselect[1], s.livingCostCheck);
 
     m_graphdrawer = new QPushButton(QStringLiteral("表示"), m_panel);
     m_graphdrawer->setObjectName(QStringLiteral("graphdrawer"));
-    place(m_graphdrawer, s.graphdrawer);
+    widgets::placeInTwips(m_graphdrawer, s.graphdrawer);
     connect(m_graphdrawer, &QPushButton::clicked, this, &FrmAverage::drawAverageGraph);
 
     // Where no category can be chosen the living-cost series stays zero, but

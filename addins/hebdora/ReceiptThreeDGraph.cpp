@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "Twips.h"
 #include "ZeroAnimation.h"
+#include "TwipsWidgets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,11 +42,6 @@ constexpr int LeastPictureHeight = 1500;
 
 const char* const AxisNames[3] = {"X", "Y", "Z"};
 constexpr int StartAngles[3] = {15, 0, 0}; // hundredths of a radian
-
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
-}
 
 // A label as wide as its text, at (x, y) twips.
 void placeLabel(QLabel* label, int x, int y)
@@ -102,7 +98,7 @@ void ReceiptThreeDGraph::buildControls()
 {
     m_monthcombo = new QComboBox(this);
     m_monthcombo->setObjectName(QStringLiteral("monthcombo"));
-    place(m_monthcombo, 180, 60, 1695, 300);
+    widgets::placeInTwips(m_monthcombo, 180, 60, 1695, 300);
 
     m_termlabel = new QLabel(this);
     m_termlabel->setObjectName(QStringLiteral("termlabel"));
@@ -115,7 +111,7 @@ void ReceiptThreeDGraph::buildControls()
     m_programselector = new QComboBox(this);
     m_programselector->setObjectName(QStringLiteral("programselector"));
     // Ends short of the zero buttons (the design let it run 15 twips into them).
-    place(m_programselector, 360, 660, 3000 - 60 - 360, 300);
+    widgets::placeInTwips(m_programselector, 360, 660, 3000 - 60 - 360, 300);
 
     // The graphs offered, held by a list that is never shown; its selection
     // says which graph the scene draws.
@@ -133,7 +129,7 @@ void ReceiptThreeDGraph::buildControls()
 
         m_zero[axis] = new QPushButton(name + QStringLiteral("→0"), this);
         m_zero[axis]->setObjectName(name + QStringLiteral("radzero"));
-        place(m_zero[axis], 3000, y, 615, 255);
+        widgets::placeInTwips(m_zero[axis], 3000, y, 615, 255);
 
         QScrollBar* bar = new QScrollBar(Qt::Horizontal, this);
         bar->setObjectName(name + QStringLiteral("radscroll"));
@@ -141,7 +137,7 @@ void ReceiptThreeDGraph::buildControls()
         bar->setSingleStep(3);
         bar->setPageStep(25);
         bar->setValue(StartAngles[axis]);
-        place(bar, 3720, y, 1875, 255);
+        widgets::placeInTwips(bar, 3720, y, 1875, 255);
         m_radscroll[axis] = bar;
 
         m_radtext[axis] = new QLineEdit(this);
@@ -151,7 +147,7 @@ void ReceiptThreeDGraph::buildControls()
         m_radtext[axis]->setReadOnly(true);
         // The angle in degrees from the start, not the bar's raw value.
         m_radtext[axis]->setText(DegreeText(StartAngles[axis]));
-        place(m_radtext[axis], 5700, y, 675, 270);
+        widgets::placeInTwips(m_radtext[axis], 5700, y, 675, 270);
 
         m_zeroAnimation[axis] = new ZeroAnimation([bar] { return bar->value(); },
                                                   [bar](int v) { bar->setValue(v); }, this);
@@ -175,13 +171,13 @@ void ReceiptThreeDGraph::buildControls()
     m_threedZCenterscroll->setSingleStep(2);
     m_threedZCenterscroll->setPageStep(10);
     m_threedZCenterscroll->setValue(100);
-    place(m_threedZCenterscroll, 7200, 120, 1215, 315);
+    widgets::placeInTwips(m_threedZCenterscroll, 7200, 120, 1215, 315);
 
     m_threedZCenterText = new QLineEdit(QStringLiteral("100000"), this);
     m_threedZCenterText->setObjectName(QStringLiteral("threedZCenterText"));
     m_threedZCenterText->setAlignment(Qt::AlignRight);
     m_threedZCenterText->setReadOnly(true);
-    place(m_threedZCenterText, 8460, 120, 735, 315);
+    widgets::placeInTwips(m_threedZCenterText, 8460, 120, 735, 315);
     m_view.ViewDistance = NumberOf(m_threedZCenterText->text());
 
     auto* label3 = new QLabel(QStringLiteral("拡縮"), this);
@@ -191,7 +187,7 @@ void ReceiptThreeDGraph::buildControls()
     m_magnify_reduceChanger = new QComboBox(this);
     m_magnify_reduceChanger->setObjectName(QStringLiteral("magnify_reduceChanger"));
     m_magnify_reduceChanger->addItems(ZoomItems());
-    place(m_magnify_reduceChanger, 7200, 480, 915, 300);
+    widgets::placeInTwips(m_magnify_reduceChanger, 7200, 480, 915, 300);
 
     m_graphdsp = new widgets::PictureBox(this);
     m_graphdsp->setObjectName(QStringLiteral("graphdsp"));

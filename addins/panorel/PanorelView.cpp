@@ -5,6 +5,7 @@
 #include "PictureSurface.h"
 #include "TextRules.h"
 #include "Twips.h"
+#include "TwipsWidgets.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -21,35 +22,13 @@ using text::twipsToPixels;
 
 namespace {
 
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
-}
-
-void label(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twipsToPixels(x), twipsToPixels(y));
-    l->adjustSize();
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int width,
                     int height)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
-    place(b, x, y, width, height);
+    widgets::placeInTwips(b, x, y, width, height);
     return b;
-}
-
-QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int x, int y,
-                     int width, int height)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(box, x, y, width, height);
-    return box;
 }
 
 constexpr int SettingbaseWidth = 2175;
@@ -106,10 +85,10 @@ void PanorelView::buildControls()
     connect(m_cmdWire, &QPushButton::clicked, this, [this] { chooseMode(false); });
     connect(m_cmdColor, &QPushButton::clicked, this, [this] { chooseMode(true); });
 
-    label(t, QStringLiteral("size"), 240, 4200);
+    widgets::labelInTwips(t, QStringLiteral("size"), 240, 4200);
     // Narrowed by a pixel so it clears the zoom bar beside it.
-    m_Sizeval = numberBox(t, "Sizeval", QStringLiteral("50"), 600, 4080, 465, 375);
-    label(t, QStringLiteral("preset"), 120, 5280);
+    m_Sizeval = widgets::numberBoxInTwips(t, "Sizeval", QStringLiteral("50"), 600, 4080, 465, 375);
+    widgets::labelInTwips(t, QStringLiteral("preset"), 120, 5280);
     QPushButton* normal = button(t, "Command7", QStringLiteral("normal"), 360, 5520, 975, 375);
     QPushButton* large = button(t, "Command8", QStringLiteral("large"), 360, 6000, 975, 375);
     QPushButton* setting = button(t, "Command9", QStringLiteral("setting"), 0, 6600, 975, 375);
@@ -119,12 +98,15 @@ void PanorelView::buildControls()
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     m_Settingbase = panel;
-    label(panel, QStringLiteral("X width"), 120, 360);
-    label(panel, QStringLiteral("Z length"), 120, 840);
-    label(panel, QStringLiteral("Y tall"), 120, 1440);
-    m_Xfixsize = numberBox(panel, "Xfixsize", QStringLiteral("100"), 960, 240, 855, 270);
-    m_Yfixsize = numberBox(panel, "Yfixsize", QStringLiteral("100"), 960, 840, 855, 270);
-    m_Zfixsize = numberBox(panel, "Zfixsize", QStringLiteral("5000"), 960, 1440, 855, 270);
+    widgets::labelInTwips(panel, QStringLiteral("X width"), 120, 360);
+    widgets::labelInTwips(panel, QStringLiteral("Z length"), 120, 840);
+    widgets::labelInTwips(panel, QStringLiteral("Y tall"), 120, 1440);
+    m_Xfixsize =
+        widgets::numberBoxInTwips(panel, "Xfixsize", QStringLiteral("100"), 960, 240, 855, 270);
+    m_Yfixsize =
+        widgets::numberBoxInTwips(panel, "Yfixsize", QStringLiteral("100"), 960, 840, 855, 270);
+    m_Zfixsize =
+        widgets::numberBoxInTwips(panel, "Zfixsize", QStringLiteral("5000"), 960, 1440, 855, 270);
     QPushButton* ok = button(panel, "Command10", QStringLiteral("OK"), 720, 1920, 1095, 375);
     panel->hide();
     placeSettingbase();

@@ -6,6 +6,7 @@
 #include "PictureBox.h"
 #include "QuartanCharts.h"
 #include "Twips.h"
+#include "TwipsWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,11 +46,6 @@ QFont gothic(double points, bool bold = false)
     font.setPixelSize(static_cast<int>(std::lround(points * 20 / text::TwipsPerPixel)));
     font.setBold(bold);
     return font;
-}
-
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(twipsToPixels(QRect(x, y, width, height)));
 }
 
 void setColors(QWidget* w, const QColor& text, std::optional<QColor> back = std::nullopt)
@@ -130,15 +126,15 @@ FrmQuartan::FrmQuartan(const addins::DataTable& table, addins::AddinMessages& me
     setFont(gothic(9.75));
 
     m_termLabel = label(addins::TermText(table), u"termlabel"_s, this, gothic(12));
-    place(m_termLabel, 135, 135, 3195, 270);
+    widgets::placeInTwips(m_termLabel, 135, 135, 3195, 270);
 
     m_monthCombo = new QComboBox(this);
     m_monthCombo->setObjectName(u"MonthCombo"_s);
     m_monthCombo->setFont(gothic(9.75));
-    place(m_monthCombo, 60, 480, 2385, 315);
+    widgets::placeInTwips(m_monthCombo, 60, 480, 2385, 315);
 
     m_titleLabel = label(QString(), u"Titlelabel"_s, this, gothic(18));
-    place(m_titleLabel, 3360, 390, 4815, 435);
+    widgets::placeInTwips(m_titleLabel, 3360, 390, 4815, 435);
 
     auto* underline = new QFrame(this);
     underline->setObjectName(u"Line1"_s);
@@ -154,7 +150,7 @@ FrmQuartan::FrmQuartan(const addins::DataTable& table, addins::AddinMessages& me
     m_kaisetuDsp->surface().setFontName(FontName);
     m_kaisetuDsp->surface().setFontSize(14.25);
     m_kaisetuDsp->surface().setBackColor(palette().color(QPalette::Window));
-    place(m_kaisetuDsp, 2340, 1035, 0, 0);
+    widgets::placeInTwips(m_kaisetuDsp, 2340, 1035, 0, 0);
 
     m_graphBase = new QFrame(this);
     m_graphBase->setObjectName(u"Graphbase"_s);
@@ -183,9 +179,9 @@ void FrmQuartan::buildMenuPanel(QWidget* client)
     setColors(m_menuBar, Qt::white, MenuGrey);
 
     QLabel* menu = label(u"メニュー"_s, u"lblMenu"_s, m_menuBar, gothic(12, true));
-    place(menu, 15, 270, 1215, 300);
+    widgets::placeInTwips(menu, 15, 270, 1215, 300);
     QLabel* info = label(u"ｿﾌﾄｳｪｱ情報"_s, u"Label3"_s, m_menuBar, gothic(8.25));
-    place(info, 1035, 30, 1200, 210);
+    widgets::placeInTwips(info, 1035, 30, 1200, 210);
 
     m_pressedImage = infoButtonImage(true);
     m_raisedImage = infoButtonImage(false);
@@ -201,7 +197,7 @@ void FrmQuartan::buildMenuPanel(QWidget* client)
     m_infoButton->setObjectName(u"button1_2"_s);
     m_infoButton->setPixmap(m_raisedImage);
     m_infoButton->setToolTip(u"ｿﾌﾄｳｪｱ情報"_s);
-    place(m_infoButton, 1515, 210, 450, 420);
+    widgets::placeInTwips(m_infoButton, 1515, 210, 450, 420);
     connect(m_infoButton, &ImageButton::mouseDown, this,
             [this] { m_infoButton->setPixmap(m_pressedImage); });
     connect(m_infoButton, &ImageButton::doubleClicked, this,
@@ -213,7 +209,7 @@ void FrmQuartan::buildMenuPanel(QWidget* client)
     auto* menuWhite = new QFrame(m_menuBar);
     menuWhite->setObjectName(u"menuwhite"_s);
     setColors(menuWhite, Qt::black, QColor(Qt::white));
-    place(menuWhite, 105, 600, 1800, 2955);
+    widgets::placeInTwips(menuWhite, 105, 600, 1800, 2955);
 
     // The selector lies under the headings, which let it show through.
     m_selector = new QFrame(menuWhite);
@@ -242,7 +238,7 @@ void FrmQuartan::buildMenuPanel(QWidget* client)
         auto* option = new QRadioButton(TextsOf(view).option, menuWhite);
         option->setObjectName(u"Option%1"_s.arg(i + 1));
         option->setFont(gothic(9.75));
-        place(option, 45, optionTops[i], 1755 - 60, 300);
+        widgets::placeInTwips(option, 45, optionTops[i], 1755 - 60, 300);
         connect(option, &QRadioButton::clicked, this, [this, view] { showView(view); });
         m_options[i] = option;
     }
@@ -251,7 +247,7 @@ void FrmQuartan::buildMenuPanel(QWidget* client)
     m_kaisetuCheck->setObjectName(u"KaisetuCheck"_s);
     m_kaisetuCheck->setFont(gothic(12, true));
     setColors(m_kaisetuCheck, Qt::white);
-    place(m_kaisetuCheck, 510, 3645, 1080, 240);
+    widgets::placeInTwips(m_kaisetuCheck, 510, 3645, 1080, 240);
     connect(m_kaisetuCheck, &QCheckBox::clicked, this, &FrmQuartan::showSelected);
 }
 
@@ -274,7 +270,7 @@ void FrmQuartan::layoutControls()
     const int w = pixelsToTwips(width());
     const int h = pixelsToTwips(height());
     const QRect base(2355, 1035, std::max(w - 2355 - 300, 0), std::max(h - 1035 - 300, 0));
-    place(m_graphBase, base.x(), base.y(), base.width(), base.height());
+    widgets::placeInTwips(m_graphBase, base.x(), base.y(), base.width(), base.height());
     m_graphDsp->setGeometry(QRect(QPoint(0, 0), m_graphBase->size()));
     m_kaisetuDsp->setGeometry(m_graphBase->geometry());
     // The pictures are as large as they show, in whole pixels.
@@ -283,7 +279,7 @@ void FrmQuartan::layoutControls()
                                   pixelsToTwips(m_graphBase->height()));
         picture->update();
     }
-    place(m_menuBar, 60, 945, 2040, std::max(h - 945 - 210, 4875));
+    widgets::placeInTwips(m_menuBar, 60, 945, 2040, std::max(h - 945 - 210, 4875));
 }
 
 void FrmQuartan::resizeEvent(QResizeEvent* event)

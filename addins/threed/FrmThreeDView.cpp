@@ -5,6 +5,7 @@
 #include "PictureSurface.h"
 #include "TextRules.h"
 #include "Twips.h"
+#include "TwipsWidgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,29 +29,6 @@ constexpr int StartWidth = 9900;
 constexpr int StartHeight = 8385;
 constexpr int LeastWidth = 6000;
 constexpr int LeastHeight = ToolbarTop + 8100;
-
-void place(QWidget* w, int x, int y, int width, int height)
-{
-    w->setGeometry(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height));
-}
-
-QLabel* label(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twipsToPixels(x), twipsToPixels(y));
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* numberBox(QWidget* parent, const char* name, const QString& text, int x, int y,
-                     int width, int height)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(box, x, y, width, height);
-    return box;
-}
 
 } // namespace
 
@@ -100,23 +78,23 @@ void FrmThreeDView::buildControls()
     if (m_options.rotation) {
         m_Command15 = new QPushButton(QStringLiteral("view"), t);
         m_Command15->setObjectName(QStringLiteral("Command15"));
-        place(m_Command15, 345, 465, 1110, 375);
+        widgets::placeInTwips(m_Command15, 345, 465, 1110, 375);
         connect(m_Command15, &QPushButton::clicked, this, &FrmThreeDView::drawScene);
     }
 
-    label(t, QStringLiteral("視点座標"), 120, 960);
-    label(t, QStringLiteral("x"), 120, 1320);
-    label(t, QStringLiteral("y"), 120, 1800);
-    label(t, QStringLiteral("z"), 120, 2400);
-    m_xval = numberBox(t, "xval", s.xval, 240, 1200, 1095, 375);
-    m_Yval = numberBox(t, "Yval", s.Yval, 240, 1680, 1095, 375);
-    m_Zval = numberBox(t, "Zval", s.Zval, 240, 2280, 1095, 375);
-    label(t, QStringLiteral("x"), 120, 3120);
-    label(t, QStringLiteral("y"), 120, 3600);
-    m_mxval = numberBox(t, "mxval", s.mxval, 360, 3000, 975, 375);
-    m_myval = numberBox(t, "myval", s.myval, 360, 3600, 975, 375);
-    label(t, QStringLiteral("倍率"), 120, 4560);
-    m_magnifytext = numberBox(t, "magnifytext", s.magnifytext, 240, 4800, 855, 270);
+    widgets::labelInTwips(t, QStringLiteral("視点座標"), 120, 960);
+    widgets::labelInTwips(t, QStringLiteral("x"), 120, 1320);
+    widgets::labelInTwips(t, QStringLiteral("y"), 120, 1800);
+    widgets::labelInTwips(t, QStringLiteral("z"), 120, 2400);
+    m_xval = widgets::numberBoxInTwips(t, "xval", s.xval, 240, 1200, 1095, 375);
+    m_Yval = widgets::numberBoxInTwips(t, "Yval", s.Yval, 240, 1680, 1095, 375);
+    m_Zval = widgets::numberBoxInTwips(t, "Zval", s.Zval, 240, 2280, 1095, 375);
+    widgets::labelInTwips(t, QStringLiteral("x"), 120, 3120);
+    widgets::labelInTwips(t, QStringLiteral("y"), 120, 3600);
+    m_mxval = widgets::numberBoxInTwips(t, "mxval", s.mxval, 360, 3000, 975, 375);
+    m_myval = widgets::numberBoxInTwips(t, "myval", s.myval, 360, 3600, 975, 375);
+    widgets::labelInTwips(t, QStringLiteral("倍率"), 120, 4560);
+    m_magnifytext = widgets::numberBoxInTwips(t, "magnifytext", s.magnifytext, 240, 4800, 855, 270);
 
     m_VScroll1 = new QScrollBar(Qt::Vertical, t);
     m_VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -124,20 +102,20 @@ void FrmThreeDView::buildControls()
     m_VScroll1->setSingleStep(10);
     m_VScroll1->setPageStep(50);
     m_VScroll1->setValue(m_options.zoomStart);
-    place(m_VScroll1, 1080, 4320, 255, 855);
+    widgets::placeInTwips(m_VScroll1, 1080, 4320, 255, 855);
 
     if (m_options.rotation) {
         m_rotationPanel = new QWidget(t);
         m_rotationPanel->setObjectName(QStringLiteral("rotationpanel"));
-        place(m_rotationPanel, 555, 5280, 1020, 1470);
-        label(m_rotationPanel, QStringLiteral("回転"), 60, 0);
+        widgets::placeInTwips(m_rotationPanel, 555, 5280, 1020, 1470);
+        widgets::labelInTwips(m_rotationPanel, QStringLiteral("回転"), 60, 0);
         const char* names[3] = {"RotateXval", "RotateYval", "RotateZval"};
         const char* axes[3] = {"X", "Y", "Z"};
         const QString texts[3] = {s.RotateXval, s.RotateYval, s.RotateZval};
         for (int i = 0; i < 3; ++i) {
-            label(m_rotationPanel, QString::fromLatin1(axes[i]), 60, 330 + 390 * i);
-            m_rotate[i] =
-                numberBox(m_rotationPanel, names[i], texts[i], 300, 270 + 390 * i, 690, 330);
+            widgets::labelInTwips(m_rotationPanel, QString::fromLatin1(axes[i]), 60, 330 + 390 * i);
+            m_rotate[i] = widgets::numberBoxInTwips(m_rotationPanel, names[i], texts[i], 300,
+                                                    270 + 390 * i, 690, 330);
             connect(m_rotate[i], &QLineEdit::textChanged, this,
                     &FrmThreeDView::showRotationValidity);
         }
