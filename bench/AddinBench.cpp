@@ -1,8 +1,8 @@
 // The add-ins on a household's receipts over ten years: start-up (reading
 // receipt.dat, the range menus and the totals) and one filter click.
 
-#include "AddinData.h"
-#include "AddinSession.h"
+#include "addins/core/AddinSession.h"
+#include "bench/AddinData.h"
 
 #include <benchmark/benchmark.h>
 

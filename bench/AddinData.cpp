@@ -1,9 +1,9 @@
-#include "AddinData.h"
+#include "bench/AddinData.h"
 
-#include "CorpusGenerator.h"
-#include "ExportFile.h"
-#include "ParseText.h"
-#include "TaxPass.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/files/ExportFile.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/TaxPass.h"
 
 namespace bench {
 

@@ -2,9 +2,9 @@
 // scroll through the daily graph, and a daily graph of a century, the span a
 // mistyped year gives.
 
-#include "AddinSession.h"
-#include "Cp932.h"
-#include "GraphDraws.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/GraphDraws.h"
+#include "common/text/Cp932.h"
 
 #include <QDate>
 

@@ -2,10 +2,10 @@
 // An add-in on the shared main window as its main() makes it, shown and
 // painted, on 100,000 generated receipts: what the window benchmarks time.
 
-#include "AddinData.h"
-#include "AddinMessages.h"
-#include "AddinSession.h"
-#include "FrmMain.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/FrmMain.h"
+#include "bench/AddinData.h"
 
 #include <QApplication>
 

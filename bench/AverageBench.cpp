@@ -2,10 +2,10 @@
 // the window runs it: the day table, eleven smoothing passes, the labels and
 // both curves drawn.
 
-#include "AddinData.h"
-#include "AddinMessages.h"
-#include "CycloraSetup.h"
-#include "FrmAverage.h"
+#include "addins/average/FrmAverage.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/cyclora/CycloraSetup.h"
+#include "bench/AddinData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "CorpusGenerator.h"
+#include "bench/CorpusGenerator.h"
 
 #include <QDate>
 #include <QRandomGenerator>

@@ -3,12 +3,12 @@
 // until every month is on the picture), and the same through the window,
 // boxes read and picture refreshed, as a drag's mouse move runs it.
 
-#include "AddinData.h"
-#include "CycloraScene.h"
-#include "CycloraView.h"
-#include "PictureBox.h"
-#include "PictureSurface.h"
-#include "AddinMessages.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/cyclora/CycloraScene.h"
+#include "addins/cyclora/CycloraView.h"
+#include "bench/AddinData.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/widgets/PictureBox.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 // The data manager on years of receipts: a reload with the data list made
 // ready, and sorting a column of a million rows.
 
-#include "CorpusGenerator.h"
-#include "DataListModel.h"
-#include "ExportFile.h"
-#include "ReloadData.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/datamanager/DataListModel.h"
+#include "tallyra/datamanager/ReloadData.h"
+#include "tallyra/files/ExportFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // start-up until the window has painted once with the text in it, and the
 // selected-amount read-out after selecting the whole text.
 
-#include "CorpusGenerator.h"
-#include "EditorDialogs.h"
-#include "FrmInput.h"
-#include "LineReadingCache.h"
-#include "ReceiptEditor.h"
-#include "ReceiptTextFile.h"
-#include "SettingsFile.h"
-#include "TallyraState.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/LineReadingCache.h"
+#include "tallyra/editor/ReceiptEditor.h"
+#include "tallyra/files/ReceiptTextFile.h"
+#include "tallyra/files/SettingsFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -182,8 +182,8 @@ BENCHMARK(BM_SelectAllAmount)->ArgName("key")->DenseRange(0, 1)->Unit(benchmark:
 // name), and reading the names, which happens when typing pauses after a
 // change, or at once for a list needed before the first pause.
 
-#include "NameCompletion.h"
-#include "Settings.h"
+#include "tallyra/editor/NameCompletion.h"
+#include "tallyra/settings/Settings.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -1,11 +1,11 @@
 // Hebdora on 100,000 receipts over ten years: gathering a month's weeks, and
 // redrawing the scene as every scroll bar step does.
 
-#include "AddinData.h"
-#include "AddinMessages.h"
-#include "HebdoraScene.h"
-#include "PictureBox.h"
-#include "ReceiptThreeDGraph.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/hebdora/HebdoraScene.h"
+#include "addins/hebdora/ReceiptThreeDGraph.h"
+#include "bench/AddinData.h"
+#include "common/widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QScrollBar>

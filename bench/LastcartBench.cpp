@@ -1,10 +1,10 @@
 // Lastcart's four tabs drawn for 100,000 receipts over ten years, as the
 // window draws them on a tab click, a resize or an option item.
 
-#include "AddinData.h"
-#include "AddinSession.h"
-#include "LastcartDraws.h"
-#include "LastcartTables.h"
+#include "addins/core/AddinSession.h"
+#include "addins/lastcart/LastcartDraws.h"
+#include "addins/lastcart/LastcartTables.h"
+#include "bench/AddinData.h"
 
 #include <benchmark/benchmark.h>
 

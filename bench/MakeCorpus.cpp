@@ -2,8 +2,8 @@
 // command-line tools on it:  make-corpus RECEIPTS OUTFILE [--years N]
 // (--years spreads the receipts evenly over N years)
 
-#include "CorpusGenerator.h"
-#include "ReceiptTextFile.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/files/ReceiptTextFile.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // boxes in wire and colour mode, at the start view and zoomed out until the
 // whole period is on the picture (every box and face drawn).
 
-#include "AddinData.h"
-#include "PanorelBoxes.h"
-#include "PictureSurface.h"
+#include "addins/panorel/PanorelBoxes.h"
+#include "bench/AddinData.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <benchmark/benchmark.h>
 

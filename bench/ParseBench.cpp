@@ -2,10 +2,10 @@
 // and the editor's views of the reading: the problems list of a whole text,
 // the reading of one receipt after a keystroke.
 
-#include "CorpusGenerator.h"
-#include "LineReadings.h"
-#include "ParseText.h"
-#include "TextProblems.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/parser/LineReadings.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/parser/TextProblems.h"
 
 #include <benchmark/benchmark.h>
 

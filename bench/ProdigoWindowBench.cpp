@@ -2,8 +2,8 @@
 // painted window, a click in the filter window, a click on a graph tab.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM asks for a display.
 
-#include "AddinWindow.h"
-#include "ProdigoProgram.h"
+#include "addins/prodigo/ProdigoProgram.h"
+#include "bench/AddinWindow.h"
 
 #include <benchmark/benchmark.h>
 

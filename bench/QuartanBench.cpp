@@ -2,8 +2,8 @@
 // window draws them on an option click, a month change or a resize: for the
 // last month, and for the first, whose window the walk reaches from the end.
 
-#include "AddinData.h"
-#include "QuartanCharts.h"
+#include "addins/quartan/QuartanCharts.h"
+#include "bench/AddinData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Drawing each totals report from a million rows: the reports group by pool
 // ids and the totals tables, never rows times stores.
 
-#include "CorpusGenerator.h"
-#include "DrawReport.h"
-#include "ParseText.h"
-#include "ScrolledDrawing.h"
-#include "TimeAxisGraph.h"
-#include "TaxPass.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/TimeAxisGraph.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/TaxPass.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // each graph tab, and a click in the filter window redrawing the tab shown.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM asks for a display.
 
-#include "AddinWindow.h"
-#include "ThriftelProgram.h"
+#include "addins/thriftel/ThriftelProgram.h"
+#include "bench/AddinWindow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Building the totals tables from a million rows: each builder is one pass.
 
-#include "CorpusGenerator.h"
-#include "ParseText.h"
-#include "StoreBreakdown.h"
-#include "SumTotals.h"
+#include "bench/CorpusGenerator.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/StoreBreakdown.h"
+#include "tallyra/totals/SumTotals.h"
 
 #include <benchmark/benchmark.h>
 

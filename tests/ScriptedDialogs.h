@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs for window tests: questions answered from a script, messages kept.
 
-#include "EditorDialogs.h"
+#include "tallyra/editor/EditorDialogs.h"
 
 #include <deque>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Settings with the tax labels the tests use ("内税" and "非課税") and a tax percent.
 
-#include "Settings.h"
+#include "tallyra/settings/Settings.h"
 
 namespace tallyra::test {
 

@@ -1,11 +1,11 @@
-#include "AverageGraph.h"
+#include "addins/average/AverageGraph.h"
 
-#include "ColorContrast.h"
-#include "DeviceDrawing.h"
-#include "NumberFormat.h"
-#include "PrintItem.h"
-#include "TextRules.h"
-#include "Twips.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/drawing/PrintItem.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <QList>
 #include <QPoint>

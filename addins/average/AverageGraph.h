@@ -3,9 +3,9 @@
 // labels on the white frame `graphdsp`, and the curves and "全平均" texts on
 // the plot `graphdsp2` inside it.
 
-#include "DayTable.h"
+#include "addins/average/DayTable.h"
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DayTable.h"
+#include "addins/average/DayTable.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <algorithm>
 #include <cmath>

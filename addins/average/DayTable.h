@@ -3,7 +3,7 @@
 // category list, one row per calendar day, and the averaging that turns the
 // daily totals into the plotted values. Plain inputs, no window.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QDate>
 #include <QString>

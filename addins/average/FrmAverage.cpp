@@ -1,12 +1,12 @@
-#include "FrmAverage.h"
+#include "addins/average/FrmAverage.h"
 
-#include "AddinMessages.h"
-#include "AverageGraph.h"
-#include "InvalidInput.h"
-#include "PictureBox.h"
-#include "TextRules.h"
-#include "Twips.h"
-#include "TwipsWidgets.h"
+#include "addins/average/AverageGraph.h"
+#include "addins/common/AddinMessages.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
+#include "common/widgets/InvalidInput.h"
+#include "common/widgets/PictureBox.h"
+#include "common/widgets/TwipsWidgets.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

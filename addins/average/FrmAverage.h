@@ -4,7 +4,7 @@
 // the living-cost categories as a second series. The two programs differ only
 // in an AverageWindowSetup.
 
-#include "DayTable.h"
+#include "addins/average/DayTable.h"
 
 #include <QPoint>
 #include <QRect>

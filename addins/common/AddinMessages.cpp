@@ -1,4 +1,4 @@
-#include "AddinMessages.h"
+#include "addins/common/AddinMessages.h"
 
 namespace addins {
 

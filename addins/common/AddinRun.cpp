@@ -1,9 +1,9 @@
-#include "AddinRun.h"
+#include "addins/common/AddinRun.h"
 
-#include "AddinMessages.h"
-#include "DataFileWatcher.h"
-#include "ProgramInterface.h"
-#include "StartData.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/common/DataFileWatcher.h"
+#include "addins/common/StartData.h"
+#include "common/widgets/ProgramInterface.h"
 
 #include <QApplication>
 #include <QTimer>

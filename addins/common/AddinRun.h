@@ -3,7 +3,7 @@
 // between them (the title their start-up messages carry, and the windows
 // they build on the rows), and how a running add-in follows its file.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QStringList>
 

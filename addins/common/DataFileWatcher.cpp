@@ -1,6 +1,6 @@
-#include "DataFileWatcher.h"
+#include "addins/common/DataFileWatcher.h"
 
-#include "FileBytes.h"
+#include "common/text/FileBytes.h"
 
 #include <QCryptographicHash>
 #include <QFile>

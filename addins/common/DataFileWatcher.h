@@ -3,7 +3,7 @@
 // reload (a new file renamed over the old), and a running add-in reads it
 // again instead of needing a restart.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QByteArray>
 #include <QObject>

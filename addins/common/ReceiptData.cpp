@@ -1,10 +1,10 @@
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
-#include "Cp932.h"
-#include "FileBytes.h"
-#include "LargeBuffer.h"
-#include "ReceiptDatFormat.h"
-#include "TextRules.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
+#include "common/text/Cp932.h"
+#include "common/text/FileBytes.h"
+#include "common/text/LargeBuffer.h"
+#include "common/text/TextRules.h"
 
 #include <QFileInfo>
 

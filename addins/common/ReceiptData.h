@@ -2,7 +2,7 @@
 // receipt.dat as every add-in holds it: the rows Tallyra exported, their texts
 // pooled, their dates, times and amounts read once at load.
 
-#include "StringPool.h"
+#include "common/text/StringPool.h"
 
 #include <QByteArrayView>
 #include <QDate>

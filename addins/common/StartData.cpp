@@ -1,8 +1,8 @@
-#include "StartData.h"
+#include "addins/common/StartData.h"
 
-#include "AddinMessages.h"
+#include "addins/common/AddinMessages.h"
 
-#include "SuiteFiles.h"
+#include "common/files/SuiteFiles.h"
 
 namespace addins {
 

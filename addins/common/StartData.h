@@ -2,7 +2,7 @@
 // How every add-in gets its rows at start: the one place that reads
 // receipt.dat for a program and tells the user what went wrong.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // another: its title and description, its graphs and whether a period can be
 // dragged over them.
 
-#include "GraphDraws.h"
+#include "addins/core/GraphDraws.h"
 
 #include <QString>
 #include <QVersionNumber>

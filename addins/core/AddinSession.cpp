@@ -1,6 +1,6 @@
-#include "AddinSession.h"
+#include "addins/core/AddinSession.h"
 
-#include "MarkRows.h"
+#include "addins/core/MarkRows.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // The state one add-in keeps while it runs: the rows as read, the data range,
 // the totals and the rows the filter marks.
 
-#include "AddinTotals.h"
-#include "FilterRecord.h"
-#include "RangeMenus.h"
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
+#include "addins/core/AddinTotals.h"
+#include "addins/core/FilterRecord.h"
+#include "addins/core/RangeMenus.h"
 
 #include <QStringList>
 

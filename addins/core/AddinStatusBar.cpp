@@ -1,4 +1,4 @@
-#include "AddinStatusBar.h"
+#include "addins/core/AddinStatusBar.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 // The tables every add-in graph draws: a total column from all rows of the
 // data range and a filtered column from the rows the filter marks.
 
-#include "RangeMenus.h"
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
+#include "addins/core/RangeMenus.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "AddinTotals.h"
+#include "addins/core/AddinTotals.h"
 
 #include <algorithm>
 

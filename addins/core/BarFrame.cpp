@@ -1,7 +1,7 @@
-#include "BarFrame.h"
+#include "addins/core/BarFrame.h"
 
-#include "NumberFormat.h"
-#include "Twips.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 #include <cmath>

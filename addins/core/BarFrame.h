@@ -2,7 +2,7 @@
 // The frame every add-in bar graph shares: size and scroll range, legend,
 // left column, value axis and grid, and the geometry of the bar slots.
 
-#include "GraphDraws.h"
+#include "addins/core/GraphDraws.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "DateEntry.h"
+#include "addins/core/DateEntry.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 namespace addins {
 namespace {

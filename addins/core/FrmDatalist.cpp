@@ -1,11 +1,11 @@
-#include "FrmDatalist.h"
+#include "addins/core/FrmDatalist.h"
 
-#include "AddinSession.h"
-#include "AddinStatusBar.h"
-#include "ChildWindow.h"
-#include "ListTexts.h"
-#include "RangeListModel.h"
-#include "Twips.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/ChildWindow.h"
+#include "addins/core/ListTexts.h"
+#include "addins/core/RangeListModel.h"
+#include "common/text/Twips.h"
 
 #include <QEvent>
 #include <QHeaderView>

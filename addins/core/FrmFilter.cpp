@@ -1,11 +1,11 @@
-#include "FrmFilter.h"
+#include "addins/core/FrmFilter.h"
 
-#include "AddinMessages.h"
-#include "AddinSession.h"
-#include "ChildWindow.h"
-#include "DateEntry.h"
-#include "TextRules.h"
-#include "Twips.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/ChildWindow.h"
+#include "addins/core/DateEntry.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <QBoxLayout>
 #include <QLabel>

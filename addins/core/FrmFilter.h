@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FilterRecord.h"
+#include "addins/core/FilterRecord.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "FrmGraph.h"
+#include "addins/core/FrmGraph.h"
 
-#include "AddinSession.h"
-#include "AddinStatusBar.h"
-#include "ChildWindow.h"
-#include "GraphPicture.h"
-#include "PageKeys.h"
-#include "Twips.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/ChildWindow.h"
+#include "addins/core/GraphPicture.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PageKeys.h"
 
 #include <QFrame>
 #include <QLabel>

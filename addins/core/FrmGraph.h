@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AddinProgram.h"
-#include "GraphDraws.h"
+#include "addins/core/AddinProgram.h"
+#include "addins/core/GraphDraws.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,16 +1,16 @@
-#include "FrmMain.h"
+#include "addins/core/FrmMain.h"
 
-#include "AddinRun.h"
-#include "AddinSession.h"
-#include "AddinStatusBar.h"
-#include "FrmAbout.h"
-#include "FrmDatalist.h"
-#include "FrmFilter.h"
-#include "FrmGraph.h"
-#include "FrmSelected.h"
-#include "RangeMenuBuilder.h"
-#include "Twips.h"
-#include "WindowPlacement.h"
+#include "addins/common/AddinRun.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/FrmDatalist.h"
+#include "addins/core/FrmFilter.h"
+#include "addins/core/FrmGraph.h"
+#include "addins/core/FrmSelected.h"
+#include "addins/core/RangeMenuBuilder.h"
+#include "common/text/Twips.h"
+#include "common/widgets/FrmAbout.h"
+#include "common/widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

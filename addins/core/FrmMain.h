@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AddinProgram.h"
-#include "RangeMenus.h"
+#include "addins/core/AddinProgram.h"
+#include "addins/core/RangeMenus.h"
 
 #include <QDate>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
-#include "FrmSelected.h"
+#include "addins/core/FrmSelected.h"
 
-#include "AddinSession.h"
-#include "ChildWindow.h"
-#include "NumberFormat.h"
-#include "SelectedItems.h"
-#include "SelectedListModel.h"
-#include "Twips.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/ChildWindow.h"
+#include "addins/core/SelectedItems.h"
+#include "addins/core/SelectedListModel.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/Twips.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>

@@ -1,13 +1,13 @@
-#include "GraphDraws.h"
+#include "addins/core/GraphDraws.h"
 
-#include "BarFrame.h"
-#include "DeviceDrawing.h"
-#include "LineLegend.h"
-#include "Palette.h"
-#include "PieGraphs.h"
-#include "TextFit.h"
-#include "TextRules.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/LineLegend.h"
+#include "addins/core/Palette.h"
+#include "addins/core/PieGraphs.h"
+#include "addins/core/TextFit.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <QList>
 #include <QPoint>

@@ -2,9 +2,9 @@
 // The add-ins' bar graphs, drawn in twips on a picture surface: the total of
 // each slot in red with the filtered part in dark red over it.
 
-#include "AddinSession.h"
-#include "GraphScale.h"
-#include "PictureSurface.h"
+#include "addins/core/AddinSession.h"
+#include "common/drawing/GraphScale.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QDate>
 #include <QPoint>

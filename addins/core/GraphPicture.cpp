@@ -1,4 +1,4 @@
-#include "GraphPicture.h"
+#include "addins/core/GraphPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "common/widgets/PictureBox.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "LabelPlaces.h"
+#include "addins/core/LabelPlaces.h"
 
 #include <algorithm>
 

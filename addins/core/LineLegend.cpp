@@ -1,9 +1,9 @@
-#include "LineLegend.h"
+#include "addins/core/LineLegend.h"
 
-#include "BarFrame.h"
-#include "LabelPlaces.h"
-#include "Palette.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/LabelPlaces.h"
+#include "addins/core/Palette.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // the names do not fit one row of the drawing they go on in further rows, and
 // the plot moves down by as much as the further rows take.
 
-#include "BarFrame.h"
-#include "PictureSurface.h"
+#include "addins/core/BarFrame.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QColor>
 #include <QPoint>

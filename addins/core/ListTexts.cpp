@@ -1,7 +1,7 @@
-#include "ListTexts.h"
+#include "addins/core/ListTexts.h"
 
-#include "NumberFormat.h"
-#include "TextRules.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
 
 namespace addins {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the add-ins' lists show a row's date, time and amount.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "MarkRows.h"
+#include "addins/core/MarkRows.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 namespace addins {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilterRecord.h"
-#include "RangeMenus.h"
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
+#include "addins/core/FilterRecord.h"
+#include "addins/core/RangeMenus.h"
 
 #include <vector>
 

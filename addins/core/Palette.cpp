@@ -1,6 +1,6 @@
-#include "Palette.h"
+#include "addins/core/Palette.h"
 
-#include "ColorContrast.h"
+#include "common/drawing/ColorContrast.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
-#include "PieGraphs.h"
+#include "addins/core/PieGraphs.h"
 
-#include "BarFrame.h"
-#include "NumberFormat.h"
-#include "SharePie.h"
-#include "TextRules.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/SharePie.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <QPointF>
 #include <QRectF>

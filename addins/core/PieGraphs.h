@@ -3,7 +3,7 @@
 // weekday, store, category and item price band, as dark wedges clockwise from
 // twelve o'clock on light discs.
 
-#include "GraphDraws.h"
+#include "addins/core/GraphDraws.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
-#include "RangeListModel.h"
+#include "addins/core/RangeListModel.h"
 
-#include "AddinSession.h"
-#include "ListTexts.h"
-#include "TextRules.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/ListTexts.h"
+#include "common/text/TextRules.h"
 
 namespace addins {
 namespace {

@@ -1,4 +1,4 @@
-#include "RangeMenuBuilder.h"
+#include "addins/core/RangeMenuBuilder.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RangeMenus.h"
+#include "addins/core/RangeMenus.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "RangeMenus.h"
+#include "addins/core/RangeMenus.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <algorithm>
 

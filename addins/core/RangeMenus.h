@@ -1,7 +1,7 @@
 #pragma once
 // The data range menu: all rows, one year, or one month of receipt.dat.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "SelectedItems.h"
+#include "addins/core/SelectedItems.h"
 
-#include "ListTexts.h"
+#include "addins/core/ListTexts.h"
 
 #include <algorithm>
 

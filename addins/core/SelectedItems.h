@@ -1,7 +1,7 @@
 #pragma once
 // The items of a period dragged over the graph, as the selected-items window lists them.
 
-#include "AddinSession.h"
+#include "addins/core/AddinSession.h"
 
 #include <QDate>
 #include <Qt>

@@ -1,8 +1,8 @@
-#include "SelectedListModel.h"
+#include "addins/core/SelectedListModel.h"
 
-#include "ListTexts.h"
-#include "SelectedItems.h"
-#include "TextRules.h"
+#include "addins/core/ListTexts.h"
+#include "addins/core/SelectedItems.h"
+#include "common/text/TextRules.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "SharePie.h"
+#include "addins/core/SharePie.h"
 
-#include "DeviceDrawing.h"
-#include "NumberFormat.h"
-#include "Twips.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 #include <cmath>

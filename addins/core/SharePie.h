@@ -3,7 +3,7 @@
 // o'clock, is the filtered part F of a total T, the rest light. Drawn in
 // device pixels with a black pen 3 pixels wide and a solid fill.
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QColor>
 #include <QPoint>

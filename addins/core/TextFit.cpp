@@ -1,6 +1,6 @@
-#include "TextFit.h"
+#include "addins/core/TextFit.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts made to fit the room a drawing has for them.
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QString>
 

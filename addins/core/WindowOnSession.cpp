@@ -1,6 +1,6 @@
-#include "WindowOnSession.h"
+#include "addins/core/WindowOnSession.h"
 
-#include "FrmMain.h"
+#include "addins/core/FrmMain.h"
 
 namespace addins {
 

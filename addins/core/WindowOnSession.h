@@ -2,9 +2,9 @@
 // The add-ins whose windows work on an AddinSession (the rows with their data
 // range and filter marks) at start.
 
-#include "AddinProgram.h"
-#include "AddinRun.h"
-#include "AddinSession.h"
+#include "addins/common/AddinRun.h"
+#include "addins/core/AddinProgram.h"
+#include "addins/core/AddinSession.h"
 
 namespace addins {
 

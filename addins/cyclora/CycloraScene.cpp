@@ -1,8 +1,8 @@
-#include "CycloraScene.h"
+#include "addins/cyclora/CycloraScene.h"
 
-#include "DeviceDrawing.h"
-#include "PictureSurface.h"
-#include "Twips.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/Twips.h"
 
 #include <QHash>
 #include <QList>

@@ -3,8 +3,8 @@
 // calendar month, days along x, the value as height, months one behind the
 // other in depth, inside grey wire boxes labelled with their month.
 
-#include "DayTable.h"
-#include "ThreeDView.h"
+#include "addins/average/DayTable.h"
+#include "addins/threed/ThreeDView.h"
 
 #include <QDate>
 

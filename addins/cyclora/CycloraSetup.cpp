@@ -1,4 +1,4 @@
-#include "CycloraSetup.h"
+#include "addins/cyclora/CycloraSetup.h"
 
 namespace cyclora {
 

@@ -1,10 +1,10 @@
-#include "CycloraView.h"
+#include "addins/cyclora/CycloraView.h"
 
-#include "AddinRun.h"
-#include "CycloraScene.h"
-#include "CycloraSetup.h"
+#include "addins/common/AddinRun.h"
+#include "addins/cyclora/CycloraScene.h"
+#include "addins/cyclora/CycloraSetup.h"
 
-#include "WindowPlacement.h"
+#include "common/widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -3,8 +3,8 @@
 // view "Cyclora 3D" on the shared viewing frame, which draws the days of the
 // averaging window's last drawing. Closing either one ends the program.
 
-#include "FrmAverage.h"
-#include "FrmThreeDView.h"
+#include "addins/average/FrmAverage.h"
+#include "addins/threed/FrmThreeDView.h"
 
 #include <QObject>
 

@@ -2,9 +2,9 @@
 // averages, and the same days as one ribbon per month in 3-D, from the
 // receipt.dat it is given.
 
-#include "AddinRun.h"
-#include "CycloraSetup.h"
-#include "CycloraView.h"
+#include "addins/common/AddinRun.h"
+#include "addins/cyclora/CycloraSetup.h"
+#include "addins/cyclora/CycloraView.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "ControlTexts.h"
+#include "addins/hebdora/ControlTexts.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <cmath>
 

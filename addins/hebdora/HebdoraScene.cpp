@@ -1,10 +1,10 @@
-#include "HebdoraScene.h"
+#include "addins/hebdora/HebdoraScene.h"
 
-#include "DeviceDrawing.h"
-#include "MonthWindow.h"
-#include "PictureSurface.h"
-#include "Twips.h"
-#include "TextRules.h"
+#include "addins/threemonths/MonthWindow.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 // Hebdora's picture: a wire room with a coloured floor and, when the weekday
 // graph is chosen, one row of seven markers per month with a colour legend.
 
-#include "ProjectPoint.h"
-#include "WeekGraph.h"
+#include "addins/hebdora/ProjectPoint.h"
+#include "addins/hebdora/WeekGraph.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
-#include "ProjectPoint.h"
+#include "addins/hebdora/ProjectPoint.h"
 
-#include "NearClip.h"
-#include "Twips.h"
-#include "TextRules.h"
+#include "addins/threed/NearClip.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The room's points on the screen: rotation, zoom and the perspective step.
 
-#include "ViewParameters.h"
+#include "addins/hebdora/ViewParameters.h"
 
 #include <QList>
 #include <QPoint>

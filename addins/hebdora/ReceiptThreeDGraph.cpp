@@ -1,13 +1,13 @@
-#include "ReceiptThreeDGraph.h"
+#include "addins/hebdora/ReceiptThreeDGraph.h"
 
-#include "AddinMessages.h"
-#include "ControlTexts.h"
-#include "HebdoraScene.h"
-#include "MonthCombo.h"
-#include "PictureBox.h"
-#include "Twips.h"
-#include "ZeroAnimation.h"
-#include "TwipsWidgets.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/hebdora/ControlTexts.h"
+#include "addins/hebdora/HebdoraScene.h"
+#include "addins/hebdora/ZeroAnimation.h"
+#include "addins/threemonths/MonthCombo.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "common/widgets/TwipsWidgets.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewParameters.h"
-#include "WeekGraph.h"
+#include "addins/hebdora/ViewParameters.h"
+#include "addins/hebdora/WeekGraph.h"
 
 #include <QWidget>
 

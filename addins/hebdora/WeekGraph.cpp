@@ -1,4 +1,4 @@
-#include "WeekGraph.h"
+#include "addins/hebdora/WeekGraph.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What Hebdora shows: the spending of each weekday in the three calendar
 // months that end with the chosen month.
 
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ZeroAnimation.h"
+#include "addins/hebdora/ZeroAnimation.h"
 
 namespace hebdora {
 

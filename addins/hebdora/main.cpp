@@ -1,9 +1,9 @@
 // Hebdora: the spending of each weekday in the three months that end with a
 // chosen month, as markers in a 3-D room that can be turned and zoomed.
 
-#include "AddinRun.h"
-#include "ControlTexts.h"
-#include "ReceiptThreeDGraph.h"
+#include "addins/common/AddinRun.h"
+#include "addins/hebdora/ControlTexts.h"
+#include "addins/hebdora/ReceiptThreeDGraph.h"
 
 int main(int argc, char* argv[])
 {

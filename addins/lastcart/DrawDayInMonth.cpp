@@ -1,13 +1,13 @@
 // Tab 2: every category and every store with its latest-day amount, a bar of
 // its month and, over it, a bar of the latest day, largest month first.
 
-#include "LastcartDraws.h"
+#include "addins/lastcart/LastcartDraws.h"
 
-#include "BarFrame.h"
-#include "LastcartTables.h"
-#include "NumberFormat.h"
-#include "TextFit.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/TextFit.h"
+#include "addins/lastcart/LastcartTables.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 

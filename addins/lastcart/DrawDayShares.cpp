@@ -2,17 +2,17 @@
 // latest, cell 1 is the colour key of the categories, cells 2 to 5 share the
 // latest day, month, year and all data out among the categories.
 
-#include "LastcartDraws.h"
+#include "addins/lastcart/LastcartDraws.h"
 
-#include "BarFrame.h"
-#include "ColorContrast.h"
-#include "DeviceDrawing.h"
-#include "LabelPlaces.h"
-#include "LastcartTables.h"
-#include "NumberFormat.h"
-#include "Palette.h"
-#include "SharePie.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/LabelPlaces.h"
+#include "addins/core/Palette.h"
+#include "addins/core/SharePie.h"
+#include "addins/lastcart/LastcartTables.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/Twips.h"
 
 #include <QRect>
 

@@ -1,14 +1,14 @@
 // Tabs 3 and 4: the latest month day by day, one smoothed line per shown
 // category or store, ending at the latest day.
 
-#include "LastcartDraws.h"
+#include "addins/lastcart/LastcartDraws.h"
 
-#include "BarFrame.h"
-#include "DeviceDrawing.h"
-#include "LastcartTables.h"
-#include "LineLegend.h"
-#include "Palette.h"
-#include "Twips.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/LineLegend.h"
+#include "addins/core/Palette.h"
+#include "addins/lastcart/LastcartTables.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/Twips.h"
 
 #include <QList>
 #include <QPoint>

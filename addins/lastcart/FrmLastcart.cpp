@@ -1,13 +1,13 @@
-#include "FrmLastcart.h"
+#include "addins/lastcart/FrmLastcart.h"
 
-#include "AddinSession.h"
-#include "ChildWindow.h"
-#include "FrmAbout.h"
-#include "GraphPicture.h"
-#include "LastcartTables.h"
-#include "PageKeys.h"
-#include "ProgramVersion.h"
-#include "Twips.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/ChildWindow.h"
+#include "addins/core/GraphPicture.h"
+#include "addins/lastcart/LastcartTables.h"
+#include "common/text/Twips.h"
+#include "common/widgets/FrmAbout.h"
+#include "common/widgets/PageKeys.h"
+#include "common/widgets/ProgramVersion.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LastcartDraws.h"
+#include "addins/lastcart/LastcartDraws.h"
 
 #include <QMainWindow>
 

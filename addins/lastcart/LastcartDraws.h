@@ -4,9 +4,9 @@
 // (tab 1), the latest day within its month by category and store (tab 2),
 // and the latest month day by day per category (tab 3) and per store (tab 4).
 
-#include "AddinSession.h"
-#include "GraphDraws.h"
-#include "PictureSurface.h"
+#include "addins/core/AddinSession.h"
+#include "addins/core/GraphDraws.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "LastcartTables.h"
+#include "addins/lastcart/LastcartTables.h"
 
-#include "SharePie.h"
+#include "addins/core/SharePie.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 // The tables behind Lastcart's four graphs: the latest shopping day set
 // against its month, its year and all data, by category and by store.
 
-#include "AddinSession.h"
+#include "addins/core/AddinSession.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Lastcart: the latest shopping day set against its month, its year and all
 // data, by category and by store.
 
-#include "AddinRun.h"
-#include "FrmLastcart.h"
-#include "WindowOnSession.h"
+#include "addins/common/AddinRun.h"
+#include "addins/core/WindowOnSession.h"
+#include "addins/lastcart/FrmLastcart.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,10 +1,10 @@
-#include "PanorelBoxes.h"
+#include "addins/panorel/PanorelBoxes.h"
 
-#include "DeviceDrawing.h"
-#include "FillStyle.h"
-#include "PictureSurface.h"
-#include "Twips.h"
-#include "TextRules.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/drawing/FillStyle.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 #include <cmath>

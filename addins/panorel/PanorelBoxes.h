@@ -3,8 +3,8 @@
 // receipts of one day one behind the other, the height the receipt's total
 // against the largest one; drawn as wire frames or shaded solids.
 
-#include "ReceiptData.h"
-#include "ThreeDView.h"
+#include "addins/common/ReceiptData.h"
+#include "addins/threed/ThreeDView.h"
 
 #include <QColor>
 

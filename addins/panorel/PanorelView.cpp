@@ -1,11 +1,11 @@
-#include "PanorelView.h"
+#include "addins/panorel/PanorelView.h"
 
-#include "AddinRun.h"
-#include "PictureBox.h"
-#include "PictureSurface.h"
-#include "TextRules.h"
-#include "Twips.h"
-#include "TwipsWidgets.h"
+#include "addins/common/AddinRun.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "common/widgets/TwipsWidgets.h"
 
 #include <QEvent>
 #include <QFrame>

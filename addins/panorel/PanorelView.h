@@ -2,8 +2,8 @@
 // Panorel's one window: the 3-D viewing frame without rotation, with the wire
 // and colour buttons, the box size, the presets and the settings panel.
 
-#include "FrmThreeDView.h"
-#include "PanorelBoxes.h"
+#include "addins/panorel/PanorelBoxes.h"
+#include "addins/threed/FrmThreeDView.h"
 
 #include <QObject>
 

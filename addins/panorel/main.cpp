@@ -1,8 +1,8 @@
 // Panorel: every receipt of the data as a box in a 3-D perspective, days
 // along x, the receipts of one day one behind the other.
 
-#include "AddinRun.h"
-#include "PanorelView.h"
+#include "addins/common/AddinRun.h"
+#include "addins/panorel/PanorelView.h"
 
 int main(int argc, char* argv[])
 {

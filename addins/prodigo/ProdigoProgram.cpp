@@ -1,6 +1,6 @@
-#include "ProdigoProgram.h"
+#include "addins/prodigo/ProdigoProgram.h"
 
-#include "ProgramVersion.h"
+#include "common/widgets/ProgramVersion.h"
 
 namespace prodigo {
 

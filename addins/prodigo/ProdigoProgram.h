@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddinProgram.h"
+#include "addins/core/AddinProgram.h"
 
 namespace prodigo {
 

@@ -1,12 +1,12 @@
-#include "FrmQuartan.h"
+#include "addins/quartan/FrmQuartan.h"
 
-#include "AddinMessages.h"
-#include "ImageButton.h"
-#include "MonthCombo.h"
-#include "PictureBox.h"
-#include "QuartanCharts.h"
-#include "Twips.h"
-#include "TwipsWidgets.h"
+#include "addins/common/AddinMessages.h"
+#include "addins/quartan/ImageButton.h"
+#include "addins/quartan/QuartanCharts.h"
+#include "addins/threemonths/MonthCombo.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "common/widgets/TwipsWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

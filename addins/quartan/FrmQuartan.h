@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuartanView.h"
+#include "addins/quartan/QuartanView.h"
 
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ImageButton.h"
+#include "addins/quartan/ImageButton.h"
 
 #include <QMouseEvent>
 

@@ -1,13 +1,13 @@
-#include "QuartanCharts.h"
+#include "addins/quartan/QuartanCharts.h"
 
-#include "ColorContrast.h"
-#include "DeviceDrawing.h"
-#include "MonthWindow.h"
-#include "NumberFormat.h"
-#include "Palette.h"
-#include "TextFit.h"
-#include "TextRules.h"
-#include "Twips.h"
+#include "addins/core/Palette.h"
+#include "addins/core/TextFit.h"
+#include "addins/threemonths/MonthWindow.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 #include <array>

@@ -4,10 +4,10 @@
 // the window's background colour is the surface's back colour, which also
 // wipes what a short bar leaves left of the axis.
 
-#include "QuartanView.h"
-#include "QuartanViews.h"
+#include "addins/quartan/QuartanView.h"
+#include "addins/quartan/QuartanViews.h"
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QRect>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "QuartanView.h"
+#include "addins/quartan/QuartanView.h"
 
 #include <array>
 

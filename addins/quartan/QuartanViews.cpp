@@ -1,4 +1,4 @@
-#include "QuartanViews.h"
+#include "addins/quartan/QuartanViews.h"
 
 namespace quartan {
 

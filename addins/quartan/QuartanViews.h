@@ -3,7 +3,7 @@
 // with the selected month: monthly totals, daily totals, category totals,
 // spending by weekday and receipts by weekday.
 
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
 
 #include <QString>
 

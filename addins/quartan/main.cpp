@@ -1,8 +1,8 @@
 // Quartan: five charts of the three calendar months that end with a chosen
 // month, from the receipt.dat it is given.
 
-#include "AddinRun.h"
-#include "FrmQuartan.h"
+#include "addins/common/AddinRun.h"
+#include "addins/quartan/FrmQuartan.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,11 +1,11 @@
-#include "FrmThreeDView.h"
+#include "addins/threed/FrmThreeDView.h"
 
-#include "InvalidInput.h"
-#include "PictureBox.h"
-#include "PictureSurface.h"
-#include "TextRules.h"
-#include "Twips.h"
-#include "TwipsWidgets.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
+#include "common/widgets/InvalidInput.h"
+#include "common/widgets/PictureBox.h"
+#include "common/widgets/TwipsWidgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

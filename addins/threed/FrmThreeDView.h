@@ -4,7 +4,7 @@
 // zoom and move scroll bars and the axis key. What it shows is the drawing
 // it is given; the programs' differences are its options.
 
-#include "ThreeDView.h"
+#include "addins/threed/ThreeDView.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "ThreeDView.h"
+#include "addins/threed/ThreeDView.h"
 
-#include "NearClip.h"
+#include "addins/threed/NearClip.h"
 
-#include "PictureSurface.h"
-#include "TextRules.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/text/TextRules.h"
 
 #include <QFont>
 #include <QLocale>

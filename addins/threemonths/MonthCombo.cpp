@@ -1,6 +1,6 @@
-#include "MonthCombo.h"
+#include "addins/threemonths/MonthCombo.h"
 
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 namespace addins {
 

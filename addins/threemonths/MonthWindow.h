@@ -3,7 +3,7 @@
 // Hebdora look at them: the month list to choose from and the walk over the
 // rows of the window.
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "ThriftelProgram.h"
+#include "addins/thriftel/ThriftelProgram.h"
 
-#include "ProgramVersion.h"
+#include "common/widgets/ProgramVersion.h"
 
 namespace thriftel {
 

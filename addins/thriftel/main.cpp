@@ -1,8 +1,8 @@
 // Thriftel: enter in the filter window what to save on and see it inside the
 // whole spending, in eleven graphs.
 
-#include "ThriftelProgram.h"
-#include "WindowOnSession.h"
+#include "addins/core/WindowOnSession.h"
+#include "addins/thriftel/ThriftelProgram.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "VivandaSetup.h"
+#include "addins/vivanda/VivandaSetup.h"
 
 namespace vivanda {
 

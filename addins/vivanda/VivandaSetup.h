@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrmAverage.h"
+#include "addins/average/FrmAverage.h"
 
 namespace vivanda {
 

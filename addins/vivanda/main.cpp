@@ -1,9 +1,9 @@
 // Vivanda: the daily spending on the categories the user counts as living
 // cost beside the overall spending, from the receipt.dat it is given.
 
-#include "AddinRun.h"
-#include "FrmAverage.h"
-#include "VivandaSetup.h"
+#include "addins/average/FrmAverage.h"
+#include "addins/common/AddinRun.h"
+#include "addins/vivanda/VivandaSetup.h"
 
 int main(int argc, char* argv[])
 {

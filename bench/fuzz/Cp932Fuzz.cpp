@@ -3,7 +3,7 @@
 // reads back as the same text; away from the rows the code page holds twice,
 // it is saved as the very same bytes.
 
-#include "Cp932.h"
+#include "common/text/Cp932.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Any text through the whole path of a reload: parse, tax pass, export, totals.
 // The first bytes choose the settings, the rest is the text as UTF-16.
 
-#include "ExportFile.h"
-#include "ParseText.h"
-#include "StoreBreakdown.h"
-#include "SumTotals.h"
-#include "TaxPass.h"
+#include "tallyra/files/ExportFile.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/StoreBreakdown.h"
+#include "tallyra/totals/SumTotals.h"
+#include "tallyra/totals/TaxPass.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,10 +3,10 @@
 // and it sums, filters and cuts into ranges without going out of bounds. The
 // first bytes pick filter criteria.
 
-#include "AddinSession.h"
-#include "Cp932.h"
-#include "ReceiptDatFormat.h"
-#include "TextRules.h"
+#include "addins/core/AddinSession.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
+#include "common/text/Cp932.h"
+#include "common/text/TextRules.h"
 
 #include <cmath>
 #include <cstdint>

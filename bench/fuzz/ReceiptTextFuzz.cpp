@@ -4,7 +4,7 @@
 // was read saves and reads back as the same text, through the same file
 // reading and atomic writing as a real save.
 
-#include "ReceiptTextFile.h"
+#include "tallyra/files/ReceiptTextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Any bytes as receipt.ini: reading never fails badly, and what is read
 // writes and reads back to the same text.
 
-#include "Cp932.h"
-#include "SettingsFile.h"
+#include "common/text/Cp932.h"
+#include "tallyra/files/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ColorContrast.h"
+#include "common/drawing/ColorContrast.h"
 
 #include <algorithm>
 #include <cmath>

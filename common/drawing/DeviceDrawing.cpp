@@ -1,4 +1,4 @@
-#include "DeviceDrawing.h"
+#include "common/drawing/DeviceDrawing.h"
 
 #include <QPainter>
 #include <QRect>

@@ -5,7 +5,7 @@
 // fill colour when its fill style is solid. The charts use these where twips
 // are too coarse.
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QList>
 #include <QPainter>

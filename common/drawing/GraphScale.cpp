@@ -1,6 +1,6 @@
-#include "GraphScale.h"
+#include "common/drawing/GraphScale.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <cmath>
 #include <limits>

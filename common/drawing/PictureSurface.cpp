@@ -1,6 +1,6 @@
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
-#include "Twips.h"
+#include "common/text/Twips.h"
 
 #include <QFontMetrics>
 #include <QPainter>

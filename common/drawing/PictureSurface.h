@@ -3,9 +3,9 @@
 // twips (1440 per inch, 15 twips to a pixel), origin top-left, y down, and
 // print text line by line from a cursor.
 
-#include "FillStyle.h"
-#include "PrintItem.h"
-#include "PrintedText.h"
+#include "common/drawing/FillStyle.h"
+#include "common/drawing/PrintItem.h"
+#include "common/drawing/PrintedText.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "PrintItem.h"
+#include "common/drawing/PrintItem.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 namespace drawing {
 

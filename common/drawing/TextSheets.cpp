@@ -1,4 +1,4 @@
-#include "TextSheets.h"
+#include "common/drawing/TextSheets.h"
 
 #include <QBuffer>
 #include <QPageLayout>

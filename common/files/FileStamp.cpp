@@ -1,4 +1,4 @@
-#include "FileStamp.h"
+#include "common/files/FileStamp.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "SuiteFiles.h"
+#include "common/files/SuiteFiles.h"
 
-#include "OutputPath.h"
+#include "common/text/OutputPath.h"
 
 #include <QCoreApplication>
 #include <QDir>

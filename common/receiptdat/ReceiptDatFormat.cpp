@@ -1,6 +1,6 @@
-#include "ReceiptDatFormat.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "AtomicFileWriter.h"
+#include "common/text/AtomicFileWriter.h"
 
-#include "OutputPath.h"
-#include "SystemReason.h"
+#include "common/text/OutputPath.h"
+#include "common/text/SystemReason.h"
 
 #include <QDir>
 #include <QFile>

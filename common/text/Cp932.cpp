@@ -1,6 +1,6 @@
-#include "Cp932.h"
+#include "common/text/Cp932.h"
 
-#include "LargeBuffer.h"
+#include "common/text/LargeBuffer.h"
 
 #include <QVarLengthArray>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
+#include "common/text/FileBytes.h"
 
-#include "SystemReason.h"
+#include "common/text/SystemReason.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "LargeBuffer.h"
+#include "common/text/LargeBuffer.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "NumberFormat.h"
+#include "common/text/NumberFormat.h"
 
-#include "DecimalDigits.h"
-#include "TextRules.h"
+#include "common/text/DecimalDigits.h"
+#include "common/text/TextRules.h"
 
 #include <QVarLengthArray>
 

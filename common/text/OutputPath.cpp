@@ -1,6 +1,6 @@
-#include "OutputPath.h"
+#include "common/text/OutputPath.h"
 
-#include "FileBytes.h"
+#include "common/text/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "StringPool.h"
+#include "common/text/StringPool.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "SystemReason.h"
+#include "common/text/SystemReason.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "TextFile.h"
+#include "common/text/TextFile.h"
 
-#include "AtomicFileWriter.h"
-#include "Cp932.h"
-#include "FileBytes.h"
+#include "common/text/AtomicFileWriter.h"
+#include "common/text/Cp932.h"
+#include "common/text/FileBytes.h"
 
 namespace text {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing the suite's text files: CP932 with CR LF, written atomically.
 
-#include "Cp932.h"
+#include "common/text/Cp932.h"
 
 #include <QString>
 #include <QStringView>

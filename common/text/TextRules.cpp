@@ -1,6 +1,6 @@
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
-#include "DecimalDigits.h"
+#include "common/text/DecimalDigits.h"
 
 #include <charconv>
 #include <cmath>

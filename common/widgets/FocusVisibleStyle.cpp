@@ -1,4 +1,4 @@
-#include "FocusVisibleStyle.h"
+#include "common/widgets/FocusVisibleStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

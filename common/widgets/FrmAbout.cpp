@@ -1,6 +1,6 @@
-#include "FrmAbout.h"
+#include "common/widgets/FrmAbout.h"
 
-#include "Twips.h"
+#include "common/text/Twips.h"
 
 #include <QApplication>
 #include <QFrame>

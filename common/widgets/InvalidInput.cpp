@@ -1,4 +1,4 @@
-#include "InvalidInput.h"
+#include "common/widgets/InvalidInput.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "PageKeys.h"
+#include "common/widgets/PageKeys.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "common/widgets/PictureBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "ProgramInterface.h"
+#include "common/widgets/ProgramInterface.h"
 
-#include "FocusVisibleStyle.h"
+#include "common/widgets/FocusVisibleStyle.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "ProgramVersion.h"
+#include "common/widgets/ProgramVersion.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "TwipsWidgets.h"
+#include "common/widgets/TwipsWidgets.h"
 
-#include "Twips.h"
+#include "common/text/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "common/widgets/WindowPlacement.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TaxPass.h"
-#include "ParseText.h"
-#include "Settings.h"
-#include "StartUp.h"
-#include "Totals.h"
+#include "tallyra/files/StartUp.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/settings/Settings.h"
+#include "tallyra/totals/TaxPass.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // Tallyra: the receipt text editor and its data manager.
 
-#include "EditorDialogs.h"
-#include "FrmDataManager.h"
-#include "FrmInput.h"
-#include "ProgramInterface.h"
-#include "ReceiptEditor.h"
-#include "StartUp.h"
-#include "SuiteFiles.h"
-#include "TallyraState.h"
+#include "common/files/SuiteFiles.h"
+#include "common/widgets/ProgramInterface.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/FrmDataManager.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/ReceiptEditor.h"
+#include "tallyra/files/StartUp.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "AddinTotalsCommand.h"
+#include "tallyra/cli/AddinTotalsCommand.h"
 
-#include "AddinSession.h"
-#include "CliCommands.h"
-#include "DatReadFailure.h"
-#include "FileBytes.h"
-#include "JsonStream.h"
+#include "addins/core/AddinSession.h"
+#include "common/text/FileBytes.h"
+#include "tallyra/cli/CliCommands.h"
+#include "tallyra/cli/DatReadFailure.h"
+#include "tallyra/cli/JsonStream.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "tallyra/cli/CommandLine.h"
 
 namespace tallyra::cli {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tallyra/cli/CommandLine.h"
 
 #include <algorithm>
 

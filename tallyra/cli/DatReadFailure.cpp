@@ -1,6 +1,6 @@
-#include "DatReadFailure.h"
+#include "tallyra/cli/DatReadFailure.h"
 
-#include "CliCommands.h"
+#include "tallyra/cli/CliCommands.h"
 
 namespace tallyra::cli {
 

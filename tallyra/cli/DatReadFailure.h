@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
 
 namespace tallyra::cli {
 

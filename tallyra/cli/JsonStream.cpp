@@ -1,4 +1,4 @@
-#include "JsonStream.h"
+#include "tallyra/cli/JsonStream.h"
 
 #include <charconv>
 #include <cmath>

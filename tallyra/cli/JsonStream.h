@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputCheck.h"
+#include "tallyra/cli/OutputCheck.h"
 
 #include <QByteArray>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "OutputCheck.h"
+#include "tallyra/cli/OutputCheck.h"
 
-#include "CliCommands.h"
+#include "tallyra/cli/CliCommands.h"
 
 #include <QString>
 

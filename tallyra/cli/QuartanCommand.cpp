@@ -1,9 +1,9 @@
-#include "QuartanCommand.h"
+#include "tallyra/cli/QuartanCommand.h"
 
-#include "CliCommands.h"
-#include "DatReadFailure.h"
-#include "JsonStream.h"
-#include "QuartanViews.h"
+#include "addins/quartan/QuartanViews.h"
+#include "tallyra/cli/CliCommands.h"
+#include "tallyra/cli/DatReadFailure.h"
+#include "tallyra/cli/JsonStream.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 // tallyra-cli: Tallyra's reading, tax pass, export and totals for scripts and terminals.
 
-#include "CliCommands.h"
+#include "tallyra/cli/CliCommands.h"
 
 #include <QCoreApplication>
 

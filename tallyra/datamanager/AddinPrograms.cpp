@@ -1,4 +1,4 @@
-#include "AddinPrograms.h"
+#include "tallyra/datamanager/AddinPrograms.h"
 
 #include <QDir>
 #include <QFileInfo>

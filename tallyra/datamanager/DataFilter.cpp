@@ -1,9 +1,9 @@
-#include "DataFilter.h"
+#include "tallyra/datamanager/DataFilter.h"
 
-#include "DataRowFormat.h"
-#include "DateTimeLines.h"
-#include "ItemLine.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/datamanager/DataRowFormat.h"
+#include "tallyra/parser/DateTimeLines.h"
+#include "tallyra/parser/ItemLine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data list filter: which rows meet every chosen condition.
 
-#include "ItemTable.h"
+#include "tallyra/parser/ItemTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "DataListModel.h"
+#include "tallyra/datamanager/DataListModel.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataRowFormat.h"
-#include "ItemTable.h"
+#include "tallyra/datamanager/DataRowFormat.h"
+#include "tallyra/parser/ItemTable.h"
 
 #include <QAbstractTableModel>
 

@@ -1,4 +1,4 @@
-#include "DataManagerCommand.h"
+#include "tallyra/datamanager/DataManagerCommand.h"
 
 namespace tallyra {
 

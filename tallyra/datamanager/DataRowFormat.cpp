@@ -1,7 +1,7 @@
-#include "DataRowFormat.h"
+#include "tallyra/datamanager/DataRowFormat.h"
 
-#include "NumberFormat.h"
-#include "TextRules.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
 
 namespace tallyra {
 namespace {

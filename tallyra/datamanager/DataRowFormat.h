@@ -1,8 +1,8 @@
 #pragma once
 // How one item row reads in the data list and the filtered list.
 
-#include "ItemTable.h"
-#include "ItemTexts.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/parser/ItemTexts.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FilterPanel.h"
+#include "tallyra/datamanager/FilterPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

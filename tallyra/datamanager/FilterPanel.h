@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFilter.h"
+#include "tallyra/datamanager/DataFilter.h"
 
 #include <QFrame>
 

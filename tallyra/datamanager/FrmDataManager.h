@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DataManagerLink.h"
-#include "EditorLink.h"
-#include "FrmSyuukeiDsp.h"
+#include "tallyra/datamanager/FrmSyuukeiDsp.h"
+#include "tallyra/editor/DataManagerLink.h"
+#include "tallyra/editor/EditorLink.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,16 +1,16 @@
-#include "FrmSyuukeiDsp.h"
+#include "tallyra/datamanager/FrmSyuukeiDsp.h"
 
-#include "DrawReport.h"
-#include "EditorDialogs.h"
-#include "PictureBox.h"
-#include "ReportRules.h"
-#include "ScrolledDrawing.h"
-#include "TallyraState.h"
-#include "TextFileNames.h"
-#include "TimeAxisGraph.h"
-#include "TotalsListRows.h"
-#include "TotalsWindowRules.h"
-#include "Twips.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/TotalsListRows.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/TimeAxisGraph.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/files/TextFileNames.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TotalsWindowRules.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "NameCheck.h"
+#include "tallyra/datamanager/NameCheck.h"
 
-#include "SumTotals.h"
+#include "tallyra/totals/SumTotals.h"
 
 #include <QtMath>
 

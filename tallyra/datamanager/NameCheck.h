@@ -2,8 +2,8 @@
 // The store and category name check: every distinct name once, one under the
 // other, so that two spellings of one name stand out.
 
-#include "ItemTable.h"
-#include "Totals.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QStringList>
 

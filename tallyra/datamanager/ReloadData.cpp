@@ -1,8 +1,8 @@
-#include "ReloadData.h"
+#include "tallyra/datamanager/ReloadData.h"
 
-#include "ExportFile.h"
-#include "SuiteFiles.h"
-#include "TaxPass.h"
+#include "common/files/SuiteFiles.h"
+#include "tallyra/files/ExportFile.h"
+#include "tallyra/totals/TaxPass.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TallyraState.h"
-#include "TextFile.h"
+#include "common/text/TextFile.h"
+#include "tallyra/app/TallyraState.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "TotalsListRows.h"
+#include "tallyra/datamanager/TotalsListRows.h"
 
-#include "AddinPrograms.h"
+#include "tallyra/datamanager/AddinPrograms.h"
 
 namespace tallyra {
 

@@ -1,10 +1,10 @@
-#include "EditorDialogs.h"
+#include "tallyra/editor/EditorDialogs.h"
 
-#include "FrmBunruikey.h"
-#include "FrmSeektext.h"
-#include "FrmSetting.h"
-#include "HelpWindows.h"
-#include "TextSheets.h"
+#include "common/drawing/TextSheets.h"
+#include "tallyra/editor/FrmBunruikey.h"
+#include "tallyra/editor/FrmSeektext.h"
+#include "tallyra/editor/FrmSetting.h"
+#include "tallyra/editor/HelpWindows.h"
 
 #include <QColorDialog>
 #include <QFontDialog>

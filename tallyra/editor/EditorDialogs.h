@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings.h"
+#include "tallyra/settings/Settings.h"
 
 #include <QColor>
 #include <QFont>

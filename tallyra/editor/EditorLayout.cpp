@@ -1,4 +1,4 @@
-#include "EditorLayout.h"
+#include "tallyra/editor/EditorLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FrameColour.h"
+#include "tallyra/editor/FrameColour.h"
 
 namespace tallyra {
 

@@ -1,4 +1,4 @@
-#include "FrmBunruikey.h"
+#include "tallyra/editor/FrmBunruikey.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeywordListEdit.h"
+#include "tallyra/editor/KeywordListEdit.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EditorLayout.h"
-#include "EditorLink.h"
-#include "FileStamp.h"
-#include "TextFile.h"
+#include "common/files/FileStamp.h"
+#include "common/text/TextFile.h"
+#include "tallyra/editor/EditorLayout.h"
+#include "tallyra/editor/EditorLink.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

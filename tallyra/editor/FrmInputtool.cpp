@@ -1,7 +1,7 @@
-#include "Twips.h"
-#include "FrmInputtool.h"
+#include "common/text/Twips.h"
+#include "tallyra/editor/FrmInputtool.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputToolPages.h"
+#include "tallyra/editor/InputToolPages.h"
 
 #include <QDate>
 #include <QElapsedTimer>

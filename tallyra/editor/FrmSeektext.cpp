@@ -1,5 +1,5 @@
-#include "Twips.h"
-#include "FrmSeektext.h"
+#include "common/text/Twips.h"
+#include "tallyra/editor/FrmSeektext.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

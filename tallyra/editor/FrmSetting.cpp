@@ -1,8 +1,8 @@
-#include "FrmSetting.h"
+#include "tallyra/editor/FrmSetting.h"
 
-#include "EditorDialogs.h"
-#include "FrameColour.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/FrameColour.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "HelpText.h"
+#include "tallyra/editor/HelpText.h"
 
 namespace tallyra {
 

@@ -1,11 +1,11 @@
-#include "Twips.h"
-#include "HelpWindows.h"
+#include "common/text/Twips.h"
+#include "tallyra/editor/HelpWindows.h"
 
-#include "EditorDialogs.h"
-#include "HelpText.h"
-#include "PrintPages.h"
-#include "PrintText.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/HelpText.h"
+#include "tallyra/editor/PrintPages.h"
+#include "tallyra/editor/PrintText.h"
 
 #include <QFrame>
 #include <QLabel>

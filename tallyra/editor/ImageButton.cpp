@@ -1,4 +1,4 @@
-#include "ImageButton.h"
+#include "tallyra/editor/ImageButton.h"
 
 #include <QPainter>
 

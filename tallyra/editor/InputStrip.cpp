@@ -1,7 +1,7 @@
-#include "Twips.h"
-#include "InputStrip.h"
+#include "common/text/Twips.h"
+#include "tallyra/editor/InputStrip.h"
 
-#include "InputToolPages.h"
+#include "tallyra/editor/InputToolPages.h"
 
 #include <QMouseEvent>
 #include <QToolButton>

@@ -1,8 +1,8 @@
-#include "InputToolPages.h"
+#include "tallyra/editor/InputToolPages.h"
 
-#include "StoreBreakdown.h"
-#include "SumTotals.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/totals/StoreBreakdown.h"
+#include "tallyra/totals/SumTotals.h"
 
 #include <algorithm>
 #include <cmath>

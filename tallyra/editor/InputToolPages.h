@@ -2,7 +2,7 @@
 // The pick lists of the mouse input tool and the texts they compose, in the
 // forms the reader reads.
 
-#include "ItemTable.h"
+#include "tallyra/parser/ItemTable.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "KeywordListEdit.h"
+#include "tallyra/editor/KeywordListEdit.h"
 
-#include "SumTotals.h"
+#include "tallyra/totals/SumTotals.h"
 
 namespace tallyra {
 

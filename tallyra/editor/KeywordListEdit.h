@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemTable.h"
+#include "tallyra/parser/ItemTable.h"
 
 #include <QStringList>
 

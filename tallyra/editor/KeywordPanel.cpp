@@ -1,7 +1,7 @@
-#include "Twips.h"
-#include "KeywordPanel.h"
+#include "common/text/Twips.h"
+#include "tallyra/editor/KeywordPanel.h"
 
-#include "ReceiptEditor.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "LineColours.h"
+#include "tallyra/editor/LineColours.h"
 
-#include "ColorContrast.h"
+#include "common/drawing/ColorContrast.h"
 
 #include <algorithm>
 

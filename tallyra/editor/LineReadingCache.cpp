@@ -1,6 +1,6 @@
-#include "LineReadingCache.h"
+#include "tallyra/editor/LineReadingCache.h"
 
-#include "ParseText.h"
+#include "tallyra/parser/ParseText.h"
 
 #include <QStringList>
 #include <algorithm>

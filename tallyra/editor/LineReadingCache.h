@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineReadings.h"
+#include "tallyra/parser/LineReadings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "NameCompletion.h"
+#include "tallyra/editor/NameCompletion.h"
 
-#include "ItemLine.h"
-#include "ItemTable.h"
-#include "ParseText.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/parser/ItemLine.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/parser/ParseText.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "NameCompletionPopup.h"
+#include "tallyra/editor/NameCompletionPopup.h"
 
-#include "ReceiptEditor.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameCompletion.h"
+#include "tallyra/editor/NameCompletion.h"
 
 #include <QListWidget>
 #include <QPointer>

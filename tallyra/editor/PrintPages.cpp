@@ -1,4 +1,4 @@
-#include "PrintPages.h"
+#include "tallyra/editor/PrintPages.h"
 
 namespace tallyra {
 

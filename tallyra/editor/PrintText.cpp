@@ -1,7 +1,7 @@
-#include "PrintText.h"
+#include "tallyra/editor/PrintText.h"
 
-#include "AtomicFileWriter.h"
-#include "TextSheets.h"
+#include "common/drawing/TextSheets.h"
+#include "common/text/AtomicFileWriter.h"
 
 namespace tallyra {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorDialogs.h"
-#include "PrintPages.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/PrintPages.h"
 
 namespace tallyra {
 

@@ -1,4 +1,4 @@
-#include "ProblemsDock.h"
+#include "tallyra/editor/ProblemsDock.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextProblems.h"
+#include "tallyra/parser/TextProblems.h"
 
 #include <QDockWidget>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ReadingHighlighter.h"
+#include "tallyra/editor/ReadingHighlighter.h"
 
-#include "ReceiptEditor.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
 #include <QEvent>
 #include <QScrollBar>

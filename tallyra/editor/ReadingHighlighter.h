@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineColours.h"
-#include "LineReadingCache.h"
+#include "tallyra/editor/LineColours.h"
+#include "tallyra/editor/LineReadingCache.h"
 
 #include <QObject>
 #include <QPointer>

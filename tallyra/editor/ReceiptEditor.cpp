@@ -1,4 +1,4 @@
-#include "ReceiptEditor.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
 #include <QDragEnterEvent>
 #include <QInputMethodEvent>

@@ -1,8 +1,8 @@
-#include "SelectedAmount.h"
+#include "tallyra/editor/SelectedAmount.h"
 
-#include "ItemLine.h"
-#include "LineMarks.h"
-#include "NumberFormat.h"
+#include "common/text/NumberFormat.h"
+#include "tallyra/parser/ItemLine.h"
+#include "tallyra/parser/LineMarks.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "StatusCounts.h"
+#include "tallyra/editor/StatusCounts.h"
 
 namespace tallyra {
 

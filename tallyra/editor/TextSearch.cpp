@@ -1,4 +1,4 @@
-#include "TextSearch.h"
+#include "tallyra/editor/TextSearch.h"
 
 namespace tallyra {
 

@@ -1,10 +1,10 @@
-#include "ExportFile.h"
+#include "tallyra/files/ExportFile.h"
 
-#include "AtomicFileWriter.h"
-#include "LineReadings.h"
-#include "ParseText.h"
-#include "ReceiptDatFormat.h"
-#include "TaxPass.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
+#include "common/text/AtomicFileWriter.h"
+#include "tallyra/parser/LineReadings.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/TaxPass.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 // receipt.dat, the rows handed to the add-ins, and the CSV export in the same format.
 
-#include "ParseState.h"
-#include "Settings.h"
-#include "TextFile.h"
+#include "common/text/TextFile.h"
+#include "tallyra/parser/ParseState.h"
+#include "tallyra/settings/Settings.h"
 
 #include <cstdint>
 #include <memory>

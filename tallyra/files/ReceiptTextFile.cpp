@@ -1,4 +1,4 @@
-#include "ReceiptTextFile.h"
+#include "tallyra/files/ReceiptTextFile.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's receipt texts on disk: CP932, lines ending in CR LF.
 
-#include "TextFile.h"
+#include "common/text/TextFile.h"
 
 namespace tallyra {
 

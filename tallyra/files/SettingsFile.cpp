@@ -1,6 +1,6 @@
-#include "SettingsFile.h"
+#include "tallyra/files/SettingsFile.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <QStringList>
 #include <cmath>

@@ -3,8 +3,8 @@
 // like an INI file but is not read by section: every line is tested against
 // every key.
 
-#include "Settings.h"
-#include "TextFile.h"
+#include "common/text/TextFile.h"
+#include "tallyra/settings/Settings.h"
 
 namespace tallyra {
 

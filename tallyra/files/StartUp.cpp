@@ -1,7 +1,7 @@
-#include "StartUp.h"
+#include "tallyra/files/StartUp.h"
 
-#include "AtomicFileWriter.h"
-#include "SuiteFiles.h"
+#include "common/files/SuiteFiles.h"
+#include "common/text/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>

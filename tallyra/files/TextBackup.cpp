@@ -1,8 +1,8 @@
-#include "TextBackup.h"
+#include "tallyra/files/TextBackup.h"
 
-#include "AtomicFileWriter.h"
-#include "FileBytes.h"
-#include "SuiteFiles.h"
+#include "common/files/SuiteFiles.h"
+#include "common/text/AtomicFileWriter.h"
+#include "common/text/FileBytes.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "TextFileNames.h"
+#include "tallyra/files/TextFileNames.h"
 
 namespace tallyra {
 namespace {

@@ -1,4 +1,4 @@
-#include "DateTimeCheck.h"
+#include "tallyra/parser/DateTimeCheck.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,6 +1,6 @@
-#include "DateTimeLines.h"
+#include "tallyra/parser/DateTimeLines.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 namespace tallyra {
 namespace {

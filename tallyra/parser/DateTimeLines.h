@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineMarks.h"
-#include "ParseState.h"
+#include "tallyra/parser/LineMarks.h"
+#include "tallyra/parser/ParseState.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "ItemLine.h"
+#include "tallyra/parser/ItemLine.h"
 
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
 #include <QVarLengthArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineMarks.h"
-#include "ParseState.h"
-#include "Settings.h"
+#include "tallyra/parser/LineMarks.h"
+#include "tallyra/parser/ParseState.h"
+#include "tallyra/settings/Settings.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
-#include "ItemTable.h"
+#include "tallyra/parser/ItemTable.h"
 
-#include "LargeBuffer.h"
-#include "TextRules.h"
+#include "common/text/LargeBuffer.h"
+#include "common/text/TextRules.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemRow.h"
-#include "StringPool.h"
+#include "common/text/StringPool.h"
+#include "tallyra/parser/ItemRow.h"
 
 #include <algorithm>
 #include <vector>

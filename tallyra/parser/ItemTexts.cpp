@@ -1,4 +1,4 @@
-#include "ItemTexts.h"
+#include "tallyra/parser/ItemTexts.h"
 
 namespace tallyra {
 namespace {

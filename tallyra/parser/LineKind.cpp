@@ -1,4 +1,4 @@
-#include "LineKind.h"
+#include "tallyra/parser/LineKind.h"
 
 namespace tallyra {
 

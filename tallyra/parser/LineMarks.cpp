@@ -1,4 +1,4 @@
-#include "LineMarks.h"
+#include "tallyra/parser/LineMarks.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
-#include "LineReadings.h"
+#include "tallyra/parser/LineReadings.h"
 
-#include "ItemLine.h"
-#include "ParseText.h"
+#include "tallyra/parser/ItemLine.h"
+#include "tallyra/parser/ParseText.h"
 
 #include <QDate>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // How the reader takes every line of a text as typed, told by the parse
 // itself: for the editor's colouring and its list of problems.
 
-#include "ParseState.h"
-#include "Settings.h"
+#include "tallyra/parser/ParseState.h"
+#include "tallyra/settings/Settings.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemTable.h"
-#include "LineKind.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/parser/LineKind.h"
 
 #include <QString>
 #include <optional>

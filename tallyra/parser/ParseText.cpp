@@ -1,8 +1,8 @@
-#include "ParseText.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "DateTimeLines.h"
-#include "ItemLine.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/parser/DateTimeLines.h"
+#include "tallyra/parser/ItemLine.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "TextProblems.h"
+#include "tallyra/parser/TextProblems.h"
 
-#include "Cp932.h"
-#include "DateTimeCheck.h"
-#include "TextFile.h"
-#include "TextRules.h"
+#include "common/text/Cp932.h"
+#include "common/text/TextFile.h"
+#include "common/text/TextRules.h"
+#include "tallyra/parser/DateTimeCheck.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Every problem the reader and the date and time check can name in a text,
 // at once, each on its line.
 
-#include "LineReadings.h"
+#include "tallyra/parser/LineReadings.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "StoreBreakdown.h"
+#include "tallyra/totals/StoreBreakdown.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemTable.h"
-#include "Totals.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 namespace tallyra {
 

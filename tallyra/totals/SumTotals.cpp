@@ -1,4 +1,4 @@
-#include "SumTotals.h"
+#include "tallyra/totals/SumTotals.h"
 
 #include <algorithm>
 

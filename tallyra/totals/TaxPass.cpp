@@ -1,4 +1,4 @@
-#include "TaxPass.h"
+#include "tallyra/totals/TaxPass.h"
 
 #include <cmath>
 

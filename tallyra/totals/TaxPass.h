@@ -3,8 +3,8 @@
 // the item table's amounts become amounts with tax, and the totals of the
 // pass go to the reports.
 
-#include "ItemTable.h"
-#include "Settings.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/settings/Settings.h"
 
 namespace tallyra {
 

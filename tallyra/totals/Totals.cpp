@@ -1,4 +1,4 @@
-#include "Totals.h"
+#include "tallyra/totals/Totals.h"
 
 namespace tallyra {
 

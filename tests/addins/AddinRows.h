@@ -1,9 +1,9 @@
 #pragma once
 // receipt.dat fixtures for the add-in tests, written as UTF-8 lines.
 
-#include "AddinSession.h"
-#include "Cp932.h"
-#include "ReceiptData.h"
+#include "addins/common/ReceiptData.h"
+#include "addins/core/AddinSession.h"
+#include "common/text/Cp932.h"
 
 #include <QStringList>
 

@@ -1,23 +1,23 @@
 // The add-ins' start-up path, the version window and Prodigo's main window
 // with its data range menu and data list, headless.
 
-#include "AddinRows.h"
-#include "RangeMenuItems.h"
-#include "RecordedMessages.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RangeMenuItems.h"
+#include "tests/addins/RecordedMessages.h"
 
-#include "AddinRun.h"
-#include "AddinStatusBar.h"
-#include "DataFileWatcher.h"
-#include "FrmAbout.h"
-#include "FrmDatalist.h"
-#include "FrmFilter.h"
-#include "FrmGraph.h"
-#include "FrmMain.h"
-#include "ProdigoProgram.h"
-#include "RangeListModel.h"
-#include "StartData.h"
-#include "TestFiles.h"
-#include "WindowOnSession.h"
+#include "addins/common/AddinRun.h"
+#include "addins/common/DataFileWatcher.h"
+#include "addins/common/StartData.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/FrmDatalist.h"
+#include "addins/core/FrmFilter.h"
+#include "addins/core/FrmGraph.h"
+#include "addins/core/FrmMain.h"
+#include "addins/core/RangeListModel.h"
+#include "addins/core/WindowOnSession.h"
+#include "addins/prodigo/ProdigoProgram.h"
+#include "common/widgets/FrmAbout.h"
+#include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>

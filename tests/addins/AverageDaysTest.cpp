@@ -1,11 +1,11 @@
 // The averaging window's plain logic: the category list, the day table, the
 // averaging passes and "全平均", and what the boxes read.
 
-#include "DayTable.h"
+#include "addins/average/DayTable.h"
 
-#include "AddinRows.h"
-#include "AverageGraph.h"
-#include "PrintQt.h"
+#include "addins/average/AverageGraph.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
 
 #include <cmath>
 #include <random>

@@ -2,12 +2,12 @@
 // probed: curve ends, the one scale of labels and curves, the label limit,
 // the "全平均" texts and the date labels.
 
-#include "AverageGraph.h"
+#include "addins/average/AverageGraph.h"
 
-#include "ColorContrast.h"
-#include "PrintQt.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

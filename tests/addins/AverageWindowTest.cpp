@@ -2,15 +2,15 @@
 // in the fixed window, and every control of the side panel inside it, clear
 // of the others, its text not cut.
 
-#include "FrmAverage.h"
+#include "addins/average/FrmAverage.h"
 
-#include "AddinRows.h"
-#include "AddinRun.h"
-#include "CycloraSetup.h"
-#include "PictureBox.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "VivandaSetup.h"
+#include "addins/common/AddinRun.h"
+#include "addins/cyclora/CycloraSetup.h"
+#include "addins/vivanda/VivandaSetup.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // drawing leaves in the picture seen from straight above, where depth runs
 // down the picture and every month is a band of its own.
 
-#include "CycloraScene.h"
+#include "addins/cyclora/CycloraScene.h"
 
-#include "PictureSurface.h"
-#include "PrintQt.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/PictureSurface.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

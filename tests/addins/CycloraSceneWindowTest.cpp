@@ -2,14 +2,14 @@
 // averaging window's days, following its later drawings, turned by a drag,
 // and either window's closing ending the program.
 
-#include "CycloraView.h"
+#include "addins/cyclora/CycloraView.h"
 
-#include "AddinRows.h"
-#include "PictureBox.h"
-#include "PictureSurface.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QLineEdit>
 #include <QListWidget>

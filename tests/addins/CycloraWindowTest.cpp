@@ -1,14 +1,14 @@
 // Cyclora's averaging window headless: what it shows and draws at start, and
 // the "全平均" press with its hidden living-cost series.
 
-#include "CycloraSetup.h"
+#include "addins/cyclora/CycloraSetup.h"
 
-#include "AddinRows.h"
-#include "AverageGraph.h"
-#include "PictureBox.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/average/AverageGraph.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "AddinRows.h"
-#include "DateEntry.h"
-#include "MarkRows.h"
-#include "SelectedItems.h"
+#include "addins/core/DateEntry.h"
+#include "addins/core/MarkRows.h"
+#include "addins/core/SelectedItems.h"
+#include "tests/addins/AddinRows.h"
 
 #include <functional>
 

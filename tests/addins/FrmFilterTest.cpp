@@ -1,10 +1,10 @@
 // The filter window: each page fills its part of the filter, every change is
 // announced once, and the date entry takes only dates.
 
-#include "AddinRows.h"
-#include "RecordedMessages.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
 
-#include "FrmFilter.h"
+#include "addins/core/FrmFilter.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,18 +1,18 @@
 // Dragging a period over Prodigo's graph and the window of its items: sort,
 // selected sum, and one window kept while it is open.
 
-#include "AddinRows.h"
-#include "RangeMenuItems.h"
-#include "RecordedMessages.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RangeMenuItems.h"
+#include "tests/addins/RecordedMessages.h"
 
-#include "AddinStatusBar.h"
-#include "FrmGraph.h"
-#include "FrmMain.h"
-#include "FrmSelected.h"
-#include "GraphPicture.h"
-#include "ProdigoProgram.h"
-#include "SelectedItems.h"
-#include "SelectedListModel.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/FrmGraph.h"
+#include "addins/core/FrmMain.h"
+#include "addins/core/FrmSelected.h"
+#include "addins/core/GraphPicture.h"
+#include "addins/core/SelectedItems.h"
+#include "addins/core/SelectedListModel.h"
+#include "addins/prodigo/ProdigoProgram.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
-#include "GraphDraws.h"
+#include "addins/core/GraphDraws.h"
 
-#include "AddinRows.h"
-#include "BarFrame.h"
-#include "LineLegend.h"
-#include "ColorContrast.h"
-#include "Palette.h"
-#include "PrintQt.h"
-#include "TextRules.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/BarFrame.h"
+#include "addins/core/LineLegend.h"
+#include "addins/core/Palette.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QRect>
 

@@ -1,11 +1,11 @@
 // Hebdora's projection and scene: points against hand-computed ones, and the
 // room, legend and markers probed in the rendered picture.
 
-#include "HebdoraScene.h"
+#include "addins/hebdora/HebdoraScene.h"
 
-#include "PictureSurface.h"
-#include "PrintQt.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/PictureSurface.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

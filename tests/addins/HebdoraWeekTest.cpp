@@ -1,12 +1,12 @@
 // Hebdora's weekly table, its scale that only grows, and the small rules of
 // its controls: degree and viewpoint texts, the zero buttons' steps.
 
-#include "ControlTexts.h"
-#include "WeekGraph.h"
-#include "ZeroAnimation.h"
+#include "addins/hebdora/ControlTexts.h"
+#include "addins/hebdora/WeekGraph.h"
+#include "addins/hebdora/ZeroAnimation.h"
 
-#include "AddinRows.h"
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
 
 #include <vector>
 

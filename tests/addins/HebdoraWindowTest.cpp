@@ -1,15 +1,15 @@
 // Hebdora's window headless: its controls as they open, what each event
 // changes, the zero buttons' walk back and the picture's size.
 
-#include "ReceiptThreeDGraph.h"
+#include "addins/hebdora/ReceiptThreeDGraph.h"
 
-#include "AddinRows.h"
-#include "ControlTexts.h"
-#include "HebdoraScene.h"
-#include "PictureBox.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/hebdora/ControlTexts.h"
+#include "addins/hebdora/HebdoraScene.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QApplication>
 #include <QComboBox>

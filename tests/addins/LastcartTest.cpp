@@ -2,17 +2,17 @@
 // (tab 1), the latest day within its month (tab 2) and the month's lines by
 // category and store (tabs 3 and 4).
 
-#include "LastcartDraws.h"
-#include "LastcartTables.h"
-#include "LabelPlaces.h"
-#include "LineLegend.h"
+#include "addins/core/LabelPlaces.h"
+#include "addins/core/LineLegend.h"
+#include "addins/lastcart/LastcartDraws.h"
+#include "addins/lastcart/LastcartTables.h"
 
-#include "AddinRows.h"
-#include "ColorContrast.h"
-#include "Palette.h"
-#include "PrintQt.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/Palette.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QRect>
 

@@ -1,15 +1,15 @@
 // Lastcart's window: its tabs, the option items of the trends, the copy and
 // the version window, headless.
 
-#include "FrmLastcart.h"
+#include "addins/lastcart/FrmLastcart.h"
 
-#include "AddinRows.h"
-#include "FrmAbout.h"
-#include "GraphPicture.h"
-#include "Palette.h"
-#include "PrintQt.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/GraphPicture.h"
+#include "addins/core/Palette.h"
+#include "common/text/Twips.h"
+#include "common/widgets/FrmAbout.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QAction>
 #include <QApplication>

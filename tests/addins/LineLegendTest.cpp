@@ -1,10 +1,10 @@
 // The wrapping legend of the many-line graphs.
 
-#include "LineLegend.h"
+#include "addins/core/LineLegend.h"
 
-#include "BarFrame.h"
-#include "PrintQt.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/BarFrame.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QPoint>
 

@@ -1,5 +1,5 @@
-#include "AddinRows.h"
-#include "MonthWindow.h"
+#include "addins/threemonths/MonthWindow.h"
+#include "tests/addins/AddinRows.h"
 
 #include <map>
 

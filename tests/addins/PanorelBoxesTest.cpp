@@ -1,11 +1,11 @@
 // Panorel's receipts and boxes: where each receipt stands, the order in which
 // the faces are painted, the day labels, and the colours probed in the picture.
 
-#include "PanorelBoxes.h"
+#include "addins/panorel/PanorelBoxes.h"
 
-#include "AddinRows.h"
-#include "PictureSurface.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/PictureSurface.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // grids and rows of cells, the total pie's square, and labels that keep clear
 // of each other and of the pies.
 
-#include "PieGraphs.h"
+#include "addins/core/PieGraphs.h"
 
-#include "AddinRows.h"
-#include "SharePie.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/SharePie.h"
+#include "common/text/Twips.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QRect>
 

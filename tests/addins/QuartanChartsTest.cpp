@@ -1,12 +1,12 @@
 // Quartan's five charts: the places the layout rules fix, probed in the
 // picture's pixels and its printed texts.
 
-#include "QuartanCharts.h"
+#include "addins/quartan/QuartanCharts.h"
 
-#include "ColorContrast.h"
-#include "PrintQt.h"
-#include "Twips.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/ColorContrast.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What Quartan's five views add up over a window of three months.
 
-#include "QuartanViews.h"
+#include "addins/quartan/QuartanViews.h"
 
-#include "AddinRows.h"
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
 
 using namespace addins;
 using namespace addins::test;

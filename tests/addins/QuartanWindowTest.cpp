@@ -1,13 +1,13 @@
 // Quartan's window: no view at first, a chosen view's chart, its
 // explanation, the software information and the layout after a resize.
 
-#include "FrmQuartan.h"
+#include "addins/quartan/FrmQuartan.h"
 
-#include "AddinRows.h"
-#include "PictureBox.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "Twips.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>

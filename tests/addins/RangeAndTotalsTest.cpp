@@ -1,4 +1,4 @@
-#include "AddinRows.h"
+#include "tests/addins/AddinRows.h"
 
 using namespace addins;
 using namespace addins::test;

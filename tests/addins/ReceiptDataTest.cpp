@@ -1,8 +1,8 @@
-#include "AddinRows.h"
-#include "DataFileWatcher.h"
-#include "Fifo.h"
-#include "ListTexts.h"
-#include "TestFiles.h"
+#include "addins/common/DataFileWatcher.h"
+#include "addins/core/ListTexts.h"
+#include "tests/Fifo.h"
+#include "tests/TestFiles.h"
+#include "tests/addins/AddinRows.h"
 
 #include <QDir>
 #include <QFile>

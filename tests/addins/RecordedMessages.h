@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes for add-in window tests: kept, not shown.
 
-#include "AddinMessages.h"
+#include "addins/common/AddinMessages.h"
 
 #include <QStringList>
 

@@ -2,14 +2,14 @@
 // one drawing per user action, the rotation drag and the red rotation box;
 // and Panorel on it, with its presets, modes and resize redraw.
 
-#include "FrmThreeDView.h"
-#include "AddinRun.h"
-#include "PanorelView.h"
+#include "addins/common/AddinRun.h"
+#include "addins/panorel/PanorelView.h"
+#include "addins/threed/FrmThreeDView.h"
 
-#include "AddinRows.h"
-#include "PictureBox.h"
-#include "PictureSurface.h"
-#include "drawing/DrawingProbe.h"
+#include "common/drawing/PictureSurface.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,11 +2,11 @@
 // hand-computed pixels, the boxes read into view parameters, and the rules
 // behind the zoom, move and drag controls.
 
-#include "ThreeDView.h"
+#include "addins/threed/ThreeDView.h"
 
-#include "NearClip.h"
+#include "addins/threed/NearClip.h"
 
-#include "drawing/DrawingProbe.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Thriftel: Prodigo's windows with eleven graphs and no range selection.
 
-#include "AddinRows.h"
-#include "RecordedMessages.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
 
-#include "AddinStatusBar.h"
-#include "FrmAbout.h"
-#include "FrmGraph.h"
-#include "FrmMain.h"
-#include "GraphPicture.h"
-#include "PieGraphs.h"
-#include "ThriftelProgram.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/core/AddinStatusBar.h"
+#include "addins/core/FrmGraph.h"
+#include "addins/core/FrmMain.h"
+#include "addins/core/GraphPicture.h"
+#include "addins/core/PieGraphs.h"
+#include "addins/thriftel/ThriftelProgram.h"
+#include "common/widgets/FrmAbout.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // Vivanda's window headless: nothing drawn before "表示", the living-cost
 // categories, and what a press does with unusable or too large entries.
 
-#include "VivandaSetup.h"
+#include "addins/vivanda/VivandaSetup.h"
 
-#include "AddinRows.h"
-#include "AverageGraph.h"
-#include "PictureBox.h"
-#include "PrintQt.h"
-#include "RecordedMessages.h"
-#include "drawing/DrawingProbe.h"
+#include "addins/average/AverageGraph.h"
+#include "common/widgets/PictureBox.h"
+#include "tests/PrintQt.h"
+#include "tests/addins/AddinRows.h"
+#include "tests/addins/RecordedMessages.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

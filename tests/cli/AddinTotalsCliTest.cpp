@@ -1,7 +1,7 @@
 // tallyra-cli addin-totals: the add-ins' reader, range and filter for scripts.
 
-#include "CliRun.h"
-#include "TestFiles.h"
+#include "tests/TestFiles.h"
+#include "tests/cli/CliRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

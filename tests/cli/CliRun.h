@@ -1,7 +1,7 @@
 #pragma once
 // Running tallyra-cli from a test, and fixtures in the files' code page.
 
-#include "Cp932.h"
+#include "common/text/Cp932.h"
 
 #include <gtest/gtest.h>
 

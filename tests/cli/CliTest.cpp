@@ -1,9 +1,9 @@
 // tallyra-cli as scripts use it: the files it writes, what it prints, its exit statuses.
 
-#include "CliRun.h"
-#include "Cp932.h"
-#include "Fifo.h"
-#include "TestFiles.h"
+#include "common/text/Cp932.h"
+#include "tests/Fifo.h"
+#include "tests/TestFiles.h"
+#include "tests/cli/CliRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // tallyra-cli quartan: Quartan's five views of a three-month window for scripts.
 
-#include "CliRun.h"
-#include "TestFiles.h"
+#include "tests/TestFiles.h"
+#include "tests/cli/CliRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

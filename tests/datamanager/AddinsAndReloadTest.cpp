@@ -1,13 +1,13 @@
 // The add-in list and launch, and the reload that writes receipt.dat.
 
-#include "AddinPrograms.h"
-#include "ReloadData.h"
-#include "TotalsListRows.h"
+#include "tallyra/datamanager/AddinPrograms.h"
+#include "tallyra/datamanager/ReloadData.h"
+#include "tallyra/datamanager/TotalsListRows.h"
 
-#include "DataManagerFixture.h"
-#include "PrintQt.h"
-#include "TaxSettings.h"
-#include "TestFiles.h"
+#include "tests/PrintQt.h"
+#include "tests/TaxSettings.h"
+#include "tests/TestFiles.h"
+#include "tests/datamanager/DataManagerFixture.h"
 
 #include <gtest/gtest.h>
 

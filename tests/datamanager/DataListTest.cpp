@@ -1,13 +1,13 @@
 // The data list's rows, sum and sorting, the filter and the name check.
 
-#include "DataFilter.h"
-#include "DataListModel.h"
-#include "DataManagerCommand.h"
-#include "DataRowFormat.h"
-#include "NameCheck.h"
+#include "tallyra/datamanager/DataFilter.h"
+#include "tallyra/datamanager/DataListModel.h"
+#include "tallyra/datamanager/DataManagerCommand.h"
+#include "tallyra/datamanager/DataRowFormat.h"
+#include "tallyra/datamanager/NameCheck.h"
 
-#include "DataManagerFixture.h"
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
+#include "tests/datamanager/DataManagerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Receipt texts parsed into item tables for the data manager's tests.
 
-#include "ParseText.h"
-#include "ReceiptLines.h"
-#include "Settings.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/settings/Settings.h"
+#include "tests/ReceiptLines.h"
 
 namespace tallyra::test {
 

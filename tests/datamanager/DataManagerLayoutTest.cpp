@@ -1,4 +1,4 @@
-#include "DataManagerLayout.h"
+#include "tallyra/datamanager/DataManagerLayout.h"
 
 #include <gtest/gtest.h>
 

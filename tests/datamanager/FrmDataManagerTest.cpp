@@ -1,17 +1,17 @@
 // The data manager window, headless: opening, commands, reload, pages, the
 // jump into the editor, the filter panel and closing.
 
-#include "DataListModel.h"
-#include "FrmDataManager.h"
-#include "FrmInput.h"
-#include "ReceiptEditor.h"
-#include "SettingsFile.h"
-#include "TallyraState.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/DataListModel.h"
+#include "tallyra/datamanager/FrmDataManager.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/ReceiptEditor.h"
+#include "tallyra/files/SettingsFile.h"
 
-#include "DataManagerFixture.h"
-#include "PrintQt.h"
-#include "ScriptedDialogs.h"
-#include "TestFiles.h"
+#include "tests/PrintQt.h"
+#include "tests/ScriptedDialogs.h"
+#include "tests/TestFiles.h"
+#include "tests/datamanager/DataManagerFixture.h"
 
 #include <gtest/gtest.h>
 

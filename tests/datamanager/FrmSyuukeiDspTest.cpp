@@ -1,17 +1,17 @@
 // The totals window: placement, scroll ranges, the scroll limit, Esc and copy.
 
-#include "FrmDataManager.h"
-#include "FrmInput.h"
-#include "FrmSyuukeiDsp.h"
-#include "PictureBox.h"
-#include "ReceiptEditor.h"
-#include "TallyraState.h"
-#include "TotalsWindowRules.h"
-#include "Twips.h"
+#include "common/text/Twips.h"
+#include "common/widgets/PictureBox.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/FrmDataManager.h"
+#include "tallyra/datamanager/FrmSyuukeiDsp.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
-#include "DataManagerFixture.h"
-#include "PrintQt.h"
-#include "ScriptedDialogs.h"
+#include "tests/PrintQt.h"
+#include "tests/ScriptedDialogs.h"
+#include "tests/datamanager/DataManagerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Contrast between colours, the darker shades that reach a ratio and the
 // text colour chosen for a ground.
 
-#include "ColorContrast.h"
+#include "common/drawing/ColorContrast.h"
 
-#include "DrawingProbe.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <gtest/gtest.h>
 

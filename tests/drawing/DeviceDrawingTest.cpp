@@ -1,8 +1,8 @@
-#include "DeviceDrawing.h"
+#include "common/drawing/DeviceDrawing.h"
 
-#include "DrawingProbe.h"
-#include "PrintQt.h"
-#include "Twips.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "GraphScale.h"
+#include "common/drawing/GraphScale.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

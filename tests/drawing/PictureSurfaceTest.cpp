@@ -1,9 +1,9 @@
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
-#include "DeviceDrawing.h"
-#include "DrawingProbe.h"
-#include "PrintQt.h"
-#include "Twips.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/Twips.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
 
 #include <QFontInfo>
 

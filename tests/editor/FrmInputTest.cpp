@@ -1,19 +1,19 @@
 // The editor window, headless: files, questions, settings, keys and counts.
 
-#include "EditorDialogs.h"
-#include "EditorLayout.h"
-#include "FrmInput.h"
-#include "FrmSetting.h"
-#include "ReceiptEditor.h"
-#include "TallyraState.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/EditorLayout.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/FrmSetting.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
-#include "AtomicFileWriter.h"
-#include "Cp932.h"
-#include "PrintQt.h"
+#include "common/text/AtomicFileWriter.h"
+#include "common/text/Cp932.h"
+#include "tests/PrintQt.h"
 
-#include "Fifo.h"
-#include "ScriptedDialogs.h"
-#include "TestFiles.h"
+#include "tests/Fifo.h"
+#include "tests/ScriptedDialogs.h"
+#include "tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "EditorDialogs.h"
-#include "HelpText.h"
-#include "HelpWindows.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/HelpText.h"
+#include "tallyra/editor/HelpWindows.h"
 
-#include "PrintQt.h"
-#include "ScriptedDialogs.h"
+#include "tests/PrintQt.h"
+#include "tests/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FrmInputtool.h"
+#include "tallyra/editor/FrmInputtool.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

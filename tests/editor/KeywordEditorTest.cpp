@@ -1,10 +1,10 @@
-#include "FrmBunruikey.h"
-#include "FrmSeektext.h"
-#include "KeywordListEdit.h"
-#include "ParseText.h"
+#include "tallyra/editor/FrmBunruikey.h"
+#include "tallyra/editor/FrmSeektext.h"
+#include "tallyra/editor/KeywordListEdit.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "PrintQt.h"
-#include "ReceiptLines.h"
+#include "tests/PrintQt.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "LineReadingCache.h"
-#include "ParseText.h"
+#include "tallyra/editor/LineReadingCache.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Name completion: the names a text offers and their order, the caret's
 // place on a line, and the list driven with the keyboard in the editor.
 
-#include "EditorDialogs.h"
-#include "FrmInput.h"
-#include "NameCompletion.h"
-#include "NameCompletionPopup.h"
-#include "ReceiptEditor.h"
-#include "Settings.h"
-#include "TallyraState.h"
+#include "tallyra/app/TallyraState.h"
+#include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/FrmInput.h"
+#include "tallyra/editor/NameCompletion.h"
+#include "tallyra/editor/NameCompletionPopup.h"
+#include "tallyra/editor/ReceiptEditor.h"
+#include "tallyra/settings/Settings.h"
 
-#include "PrintQt.h"
-#include "ReceiptLines.h"
+#include "tests/PrintQt.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PrintPages.h"
+#include "tallyra/editor/PrintPages.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

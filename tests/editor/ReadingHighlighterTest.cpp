@@ -1,11 +1,11 @@
 // The line colours: readable on the editor's background, whatever it is.
 
-#include "ColorContrast.h"
-#include "LineColours.h"
-#include "ReadingHighlighter.h"
-#include "ReceiptEditor.h"
+#include "common/drawing/ColorContrast.h"
+#include "tallyra/editor/LineColours.h"
+#include "tallyra/editor/ReadingHighlighter.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The receipt text box: the selection as the read-out and the clipboard get it.
 
-#include "ReceiptEditor.h"
+#include "tallyra/editor/ReceiptEditor.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

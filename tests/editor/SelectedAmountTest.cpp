@@ -1,9 +1,9 @@
-#include "SelectedAmount.h"
-#include "StatusCounts.h"
+#include "tallyra/editor/SelectedAmount.h"
+#include "tallyra/editor/StatusCounts.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
-#include "TaxSettings.h"
+#include "tests/TaxSettings.h"
 
 #include <gtest/gtest.h>
 

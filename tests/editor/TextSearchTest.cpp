@@ -1,8 +1,8 @@
-#include "ParseText.h"
-#include "TextSearch.h"
+#include "tallyra/editor/TextSearch.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "PrintQt.h"
-#include "ReceiptLines.h"
+#include "tests/PrintQt.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

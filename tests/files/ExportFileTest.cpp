@@ -1,10 +1,10 @@
-#include "ExportFile.h"
-#include "ParseText.h"
+#include "tallyra/files/ExportFile.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "ReceiptLines.h"
+#include "tests/ReceiptLines.h"
 
-#include "TaxSettings.h"
-#include "TaxPass.h"
+#include "tallyra/totals/TaxPass.h"
+#include "tests/TaxSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "tallyra/files/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "StartUp.h"
+#include "tallyra/files/StartUp.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SuiteFiles.h"
+#include "common/files/SuiteFiles.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

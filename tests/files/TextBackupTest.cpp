@@ -1,8 +1,8 @@
-#include "TextBackup.h"
+#include "tallyra/files/TextBackup.h"
 
-#include "Fifo.h"
-#include "PrintQt.h"
-#include "TestFiles.h"
+#include "tests/Fifo.h"
+#include "tests/PrintQt.h"
+#include "tests/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TextFileNames.h"
+#include "tallyra/files/TextFileNames.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DateTimeCheck.h"
-#include "ParseText.h"
+#include "tallyra/parser/DateTimeCheck.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "PrintQt.h"
-#include "ReceiptLines.h"
+#include "tests/PrintQt.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

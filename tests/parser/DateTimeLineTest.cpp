@@ -1,4 +1,4 @@
-#include "DateTimeLines.h"
+#include "tallyra/parser/DateTimeLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ItemLine.h"
+#include "tallyra/parser/ItemLine.h"
 
 #include <gtest/gtest.h>
 

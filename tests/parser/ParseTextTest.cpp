@@ -1,6 +1,6 @@
-#include "ParseText.h"
+#include "tallyra/parser/ParseText.h"
 
-#include "ReceiptLines.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

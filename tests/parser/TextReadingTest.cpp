@@ -1,8 +1,8 @@
-#include "LineReadings.h"
-#include "TextProblems.h"
+#include "tallyra/parser/LineReadings.h"
+#include "tallyra/parser/TextProblems.h"
 
-#include "PrintQt.h"
-#include "ReceiptLines.h"
+#include "tests/PrintQt.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

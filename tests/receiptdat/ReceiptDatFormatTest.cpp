@@ -1,6 +1,6 @@
 // The line and field rules of receipt.dat, below the add-ins' table.
 
-#include "ReceiptDatFormat.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What Tallyra writes, the add-ins read back: every row, field by field.
 
-#include "ExportFile.h"
-#include "ReceiptData.h"
-#include "ReceiptDatFormat.h"
+#include "addins/common/ReceiptData.h"
+#include "common/receiptdat/ReceiptDatFormat.h"
+#include "tallyra/files/ExportFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DrawReport.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
 
-#include "drawing/DrawingProbe.h"
-#include "PrintQt.h"
-#include "ReportHarness.h"
-#include "totals/TestRows.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
+#include "tests/reports/ReportHarness.h"
+#include "tests/totals/TestRows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Draws a report the way the totals window asks for it, on surfaces of its
 // own, and reads back what was printed line by line.
 
-#include "DrawReport.h"
-#include "ItemTable.h"
-#include "PictureSurface.h"
-#include "Totals.h"
+#include "common/drawing/PictureSurface.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "ReportRules.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
 
-#include "PrintQt.h"
-#include "totals/TestRows.h"
+#include "tests/PrintQt.h"
+#include "tests/totals/TestRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DrawReport.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
 
-#include "PrintQt.h"
-#include "TimeAxisGraph.h"
-#include "ReportHarness.h"
-#include "drawing/DrawingProbe.h"
-#include "totals/TestRows.h"
+#include "tallyra/datamanager/reports/TimeAxisGraph.h"
+#include "tests/PrintQt.h"
+#include "tests/drawing/DrawingProbe.h"
+#include "tests/reports/ReportHarness.h"
+#include "tests/totals/TestRows.h"
 
 #include <gtest/gtest.h>
 

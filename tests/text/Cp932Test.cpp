@@ -1,6 +1,6 @@
-#include "Cp932.h"
+#include "common/text/Cp932.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

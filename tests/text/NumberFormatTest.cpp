@@ -1,6 +1,6 @@
-#include "NumberFormat.h"
+#include "common/text/NumberFormat.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "OutputPath.h"
+#include "common/text/OutputPath.h"
 
-#include "Fifo.h"
-#include "PrintQt.h"
+#include "tests/Fifo.h"
+#include "tests/PrintQt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "AtomicFileWriter.h"
-#include "Cp932.h"
-#include "TextFile.h"
+#include "common/text/AtomicFileWriter.h"
+#include "common/text/Cp932.h"
+#include "common/text/TextFile.h"
 
-#include "Fifo.h"
-#include "PrintQt.h"
+#include "tests/Fifo.h"
+#include "tests/PrintQt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TextRules.h"
+#include "common/text/TextRules.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

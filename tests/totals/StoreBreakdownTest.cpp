@@ -1,8 +1,8 @@
-#include "StoreBreakdown.h"
-#include "SumTotals.h"
-#include "TestRows.h"
+#include "tallyra/totals/StoreBreakdown.h"
+#include "tallyra/totals/SumTotals.h"
+#include "tests/totals/TestRows.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "StoreBreakdown.h"
-#include "SumTotals.h"
-#include "TestRows.h"
+#include "tallyra/totals/StoreBreakdown.h"
+#include "tallyra/totals/SumTotals.h"
+#include "tests/totals/TestRows.h"
 
-#include "ParseText.h"
-#include "PrintQt.h"
+#include "tallyra/parser/ParseText.h"
+#include "tests/PrintQt.h"
 
-#include "ReceiptLines.h"
+#include "tests/ReceiptLines.h"
 
 #include <gtest/gtest.h>
 

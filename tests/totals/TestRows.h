@@ -2,8 +2,8 @@
 // Builds item tables row by row for the totals tests, where a receipt text
 // would hide the case behind parsing rules.
 
-#include "ItemTable.h"
-#include "Totals.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QString>
 #include <QStringView>

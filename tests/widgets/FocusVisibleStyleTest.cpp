@@ -1,7 +1,7 @@
 // A button with the keyboard focus looks different from the dialog's default
 // button, whichever of the two has it.
 
-#include "FocusVisibleStyle.h"
+#include "common/widgets/FocusVisibleStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "WindowPlacement.h"
+#include "common/widgets/WindowPlacement.h"
 
-#include "PrintQt.h"
+#include "tests/PrintQt.h"
 
 #include <gtest/gtest.h>
 

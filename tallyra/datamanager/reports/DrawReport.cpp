@@ -1,13 +1,13 @@
-#include "DrawReport.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
 
-#include "ListPage.h"
-#include "OverallReports.h"
-#include "RankingReports.h"
-#include "ReportCanvas.h"
-#include "ShareReports.h"
-#include "SumTotals.h"
-#include "TimeAxisGraph.h"
-#include "TotalsWindowRules.h"
+#include "tallyra/datamanager/reports/ListPage.h"
+#include "tallyra/datamanager/reports/OverallReports.h"
+#include "tallyra/datamanager/reports/RankingReports.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
+#include "tallyra/datamanager/reports/ShareReports.h"
+#include "tallyra/datamanager/reports/TimeAxisGraph.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
+#include "tallyra/totals/SumTotals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // The twelve totals reports, drawn into picture surfaces. The totals window
 // shows the surfaces; everything here works without a window.
 
-#include "ItemTable.h"
-#include "PictureSurface.h"
-#include "Totals.h"
+#include "common/drawing/PictureSurface.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QSize>
 #include <QString>

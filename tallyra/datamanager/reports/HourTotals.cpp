@@ -1,7 +1,7 @@
-#include "HourTotals.h"
+#include "tallyra/datamanager/reports/HourTotals.h"
 
-#include "ReportRules.h"
-#include "TextRules.h"
+#include "common/text/TextRules.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
 
 #include <QTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Receipts by hour of the day, for the per-hour graphs.
 
-#include "ItemTable.h"
+#include "tallyra/parser/ItemTable.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ListPage.h"
+#include "tallyra/datamanager/reports/ListPage.h"
 
-#include "ReportCanvas.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // The page of a list report: text lines one under the other, with bars.
 
-#include "ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/ScrolledDrawing.h"
 
 #include <QColor>
 #include <QString>

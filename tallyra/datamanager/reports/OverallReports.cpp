@@ -1,9 +1,9 @@
-#include "OverallReports.h"
+#include "tallyra/datamanager/reports/OverallReports.h"
 
-#include "NumberFormat.h"
-#include "DeviceDrawing.h"
-#include "PieChart.h"
-#include "ReportRules.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/NumberFormat.h"
+#include "tallyra/datamanager/reports/PieChart.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 #pragma once
 // The two overall reports: receipts and spending over the whole data.
 
-#include "DrawReport.h"
-#include "ReportCanvas.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
-#include "PieChart.h"
+#include "tallyra/datamanager/reports/PieChart.h"
 
-#include "DeviceDrawing.h"
-#include "TextRules.h"
+#include "common/drawing/DeviceDrawing.h"
+#include "common/text/TextRules.h"
 
 #include <algorithm>
 #include <cmath>

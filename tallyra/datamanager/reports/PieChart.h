@@ -1,7 +1,7 @@
 #pragma once
 // The shadowed pies of the share reports and the category-rate pie.
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,10 +1,10 @@
-#include "RankingReports.h"
+#include "tallyra/datamanager/reports/RankingReports.h"
 
-#include "ListPage.h"
-#include "NumberFormat.h"
-#include "ReportRules.h"
-#include "StoreBreakdown.h"
-#include "StoreRanking.h"
+#include "common/text/NumberFormat.h"
+#include "tallyra/datamanager/reports/ListPage.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/StoreRanking.h"
+#include "tallyra/totals/StoreBreakdown.h"
 
 #include <QHash>
 

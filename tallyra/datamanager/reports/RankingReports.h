@@ -2,8 +2,8 @@
 // The ranking lists: stores, categories, categories split by store, and the
 // twenty dearest items. Each grows as long as its list and scrolls.
 
-#include "DrawReport.h"
-#include "ReportCanvas.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
 
 namespace tallyra {
 

@@ -1,4 +1,4 @@
-#include "ReportCanvas.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
 
 namespace tallyra {
 

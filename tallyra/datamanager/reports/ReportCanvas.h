@@ -1,8 +1,8 @@
 #pragma once
 // What a report draws on: the window's two surfaces and the frame they show in.
 
-#include "DrawReport.h"
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ReportRules.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
 
-#include "NumberFormat.h"
+#include "common/text/NumberFormat.h"
 
 namespace tallyra {
 

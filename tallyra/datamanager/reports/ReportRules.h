@@ -2,8 +2,8 @@
 // The small rules every totals report shares: rank labels, money columns,
 // the day count of the data and where receipts start.
 
-#include "ItemTable.h"
-#include "ItemTexts.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/parser/ItemTexts.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/ScrolledDrawing.h"
 
-#include "TotalsWindowRules.h"
-#include "Twips.h"
+#include "common/text/Twips.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
 
 namespace tallyra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A report drawing the totals window shows one frame of at a time.
 
-#include "PictureSurface.h"
+#include "common/drawing/PictureSurface.h"
 
 #include <QImage>
 #include <QRect>

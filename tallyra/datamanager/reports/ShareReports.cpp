@@ -1,8 +1,8 @@
-#include "ShareReports.h"
+#include "tallyra/datamanager/reports/ShareReports.h"
 
-#include "NumberFormat.h"
-#include "PieChart.h"
-#include "StoreRanking.h"
+#include "common/text/NumberFormat.h"
+#include "tallyra/datamanager/reports/PieChart.h"
+#include "tallyra/datamanager/reports/StoreRanking.h"
 
 #include <algorithm>
 #include <cmath>

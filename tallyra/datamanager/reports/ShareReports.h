@@ -1,8 +1,8 @@
 #pragma once
 // The share reports: each entry's percentage of the listed total, and a pie.
 
-#include "DrawReport.h"
-#include "ReportCanvas.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
 
 namespace tallyra {
 

@@ -1,6 +1,6 @@
-#include "StoreRanking.h"
+#include "tallyra/datamanager/reports/StoreRanking.h"
 
-#include "ReportRules.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
 
 #include <QHash>
 

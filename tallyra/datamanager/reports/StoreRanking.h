@@ -1,8 +1,8 @@
 #pragma once
 // The store ranking shared by the store ranking list and the store share pie.
 
-#include "ItemTable.h"
-#include "Totals.h"
+#include "tallyra/parser/ItemTable.h"
+#include "tallyra/totals/Totals.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "TimeAxisGraph.h"
+#include "tallyra/datamanager/reports/TimeAxisGraph.h"
 
-#include "GraphScale.h"
-#include "HourTotals.h"
-#include "NumberFormat.h"
-#include "ReportRules.h"
-#include "TextRules.h"
-#include "TotalsWindowRules.h"
-#include "Twips.h"
+#include "common/drawing/GraphScale.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextRules.h"
+#include "common/text/Twips.h"
+#include "tallyra/datamanager/reports/HourTotals.h"
+#include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
 
 #include <QHash>
 

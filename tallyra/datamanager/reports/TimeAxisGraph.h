@@ -2,9 +2,9 @@
 // The four bar graphs along a time axis: per date and per hour, of amounts
 // and of receipts, with the value axis on a panel of its own.
 
-#include "DrawReport.h"
-#include "ReportCanvas.h"
-#include "ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportCanvas.h"
+#include "tallyra/datamanager/reports/ScrolledDrawing.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "TotalsWindowRules.h"
+#include "tallyra/datamanager/reports/TotalsWindowRules.h"
 
-#include "DrawReport.h"
+#include "tallyra/datamanager/reports/DrawReport.h"
 
-#include "Twips.h"
+#include "common/text/Twips.h"
 
 #include <algorithm>
 #include <cmath>
