@@ -1,11 +1,13 @@
 #pragma once
 // Dialogs for window tests: questions answered from a script, messages kept.
 
+#include "common/drawing/PictureSheets.h"
 #include "tallyra/editor/EditorDialogs.h"
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tallyra::test {
 
@@ -44,6 +46,13 @@ public:
         printTitles << title;
         return printOutcome;
     }
+    PrintOutcome printPicture(const drawing::PictureOnPaper& picture, const QString& title) override
+    {
+        pictures.push_back(picture);
+        printTitles << title;
+        return printOutcome;
+    }
+    std::vector<drawing::PictureOnPaper> pictures;
     QStringList printed;
     QStringList printTitles;
     PrintOutcome printOutcome = PrintOutcome::Printed;

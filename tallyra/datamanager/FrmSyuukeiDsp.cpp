@@ -5,11 +5,13 @@
 #include "tallyra/app/TallyraState.h"
 #include "tallyra/datamanager/TotalsListRows.h"
 #include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ReportOnPaper.h"
 #include "tallyra/datamanager/reports/ReportRules.h"
 #include "tallyra/datamanager/reports/ScrolledDrawing.h"
 #include "tallyra/datamanager/reports/TimeAxisGraph.h"
 #include "tallyra/datamanager/reports/TotalsWindowRules.h"
 #include "tallyra/editor/EditorDialogs.h"
+#include "tallyra/editor/PrintText.h"
 #include "tallyra/files/TextFileNames.h"
 
 #include <QApplication>
@@ -48,6 +50,13 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     QAction* copy = edit->addAction(QStringLiteral("コピー"));
     copy->setObjectName(QStringLiteral("mnuCopy"));
     connect(copy, &QAction::triggered, this, &FrmSyuukeiDsp::copyDrawing);
+    QAction* print = edit->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &FrmSyuukeiDsp::printReport);
+    QAction* savePdf = edit->addAction(QStringLiteral("PDFに保存"));
+    savePdf->setObjectName(QStringLiteral("mnuSavePdf"));
+    connect(savePdf, &QAction::triggered, this, &FrmSyuukeiDsp::saveReportPdf);
     // Esc closes the window wherever the focus went, also after the menu
     // was used from the keyboard, which leaves the key with the menu bar.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -280,6 +289,36 @@ void FrmSyuukeiDsp::copyDrawing()
             this, QMessageBox::Information, QStringLiteral("Tallyra"),
             QStringLiteral("グラフが大きすぎるため、表示中の部分のみコピーしました。"),
             QMessageBox::Ok);
+}
+
+std::optional<PrintJob> FrmSyuukeiDsp::reportPrintJob()
+{
+    if (m_report < 0)
+        return std::nullopt;
+    const ReportOnShow shown{m_graph->surface(), m_axis->isHidden() ? nullptr : &m_axis->surface(),
+                             m_drawing, twipsOf(m_frame->size())};
+    QFont font(m_state.settings.textfontname, 10);
+    font.setBold(true);
+    const drawing::PictureOnPaper paper =
+        reportOnPaper(shown, reportHeading(reportRows().value(m_report), QDate::currentDate()), font);
+    return picturePrintJob(m_dialogs, paper, windowTitle());
+}
+
+QString FrmSyuukeiDsp::reportPdfStart() const
+{
+    return pdfDialogStart(m_state.currentFile, reportRows().value(m_report));
+}
+
+void FrmSyuukeiDsp::printReport()
+{
+    if (const std::optional<PrintJob> job = reportPrintJob())
+        printOrSavePdf(m_dialogs, this, *job, reportPdfStart());
+}
+
+void FrmSyuukeiDsp::saveReportPdf()
+{
+    if (const std::optional<PrintJob> job = reportPrintJob())
+        saveAsPdf(m_dialogs, this, *job, reportPdfStart());
 }
 
 } // namespace tallyra

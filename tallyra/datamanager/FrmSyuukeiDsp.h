@@ -17,6 +17,7 @@ class PictureBox;
 namespace tallyra {
 
 class EditorDialogs;
+struct PrintJob;
 class ScrolledDrawing;
 struct TallyraState;
 
@@ -39,6 +40,10 @@ public:
     // view; of a graph too wide or a list too tall for one image, the part in
     // view, with a message saying so.
     void copyDrawing();
+    // The report on paper, headed by its name and the day: on the default
+    // printer (offering a PDF file where there is none), or as a PDF file.
+    void printReport();
+    void saveReportPdf();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +61,9 @@ private:
     ScrollAxis horizontalAxis() const;
     ScrollAxis verticalAxis() const;
     void moveScrollBar(const std::optional<ScrollMove>& move);
+    // What printing the report on show puts out; none before one is drawn.
+    std::optional<PrintJob> reportPrintJob();
+    QString reportPdfStart() const;
 
     TallyraState& m_state;
     EditorDialogs& m_dialogs;

@@ -1,10 +1,12 @@
 #include "tallyra/editor/EditorDialogs.h"
 
+#include "common/drawing/PictureSheets.h"
 #include "common/drawing/TextSheets.h"
 #include "tallyra/editor/FrmBunruikey.h"
 #include "tallyra/editor/FrmSeektext.h"
 #include "tallyra/editor/FrmSetting.h"
 #include "tallyra/editor/HelpWindows.h"
+#include "tallyra/editor/PrintPages.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -96,6 +98,20 @@ EditorDialogs::PrintOutcome EditorDialogs::printPages(const QStringList& pages, 
     drawing::keepPrintMargins(printer);
     return drawing::printTextPages(printer, pages, font) ? PrintOutcome::Printed
                                                          : PrintOutcome::Failed;
+}
+
+EditorDialogs::PrintOutcome EditorDialogs::printPicture(const drawing::PictureOnPaper& picture,
+                                                        const QString& title)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return PrintOutcome::NoPrinter;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    printer.setDocName(title);
+    printer.setPageOrientation(drawing::wantsLandscape(picture) ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+    drawing::keepPrintMargins(printer);
+    const drawing::PrintedSheets printed = drawing::printPicture(printer, picture, MaxPrintedPages);
+    return printed.ok && !printed.tooMany ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 QString EditorDialogs::savePdfFileName(QWidget* parent, const QString& start)

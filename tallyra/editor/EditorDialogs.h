@@ -16,6 +16,10 @@ class QFont;
 
 class QWidget;
 
+namespace drawing {
+struct PictureOnPaper;
+}
+
 namespace tallyra {
 
 // The message boxes and file dialogs the editor asks. Tests answer them
@@ -67,6 +71,10 @@ public:
     enum class PrintOutcome { Printed, NoPrinter, Failed };
     virtual PrintOutcome printPages(const QStringList& pages, const QFont& font,
                                     const QString& title);
+    // Prints a drawing on the default printer as the job `title`, over as
+    // many sheets as it needs up to MaxPrintedPages; more is a failure.
+    virtual PrintOutcome printPicture(const drawing::PictureOnPaper& picture,
+                                      const QString& title);
     // The PDF file to save pages in, or empty when the user cancelled.
     virtual QString savePdfFileName(QWidget* parent, const QString& start);
 };

@@ -969,8 +969,10 @@ void FrmInput::openKeywordEditor()
 
 void FrmInput::printText()
 {
-    printOrSavePdf(m_dialogs, this, splitPrintPages(m_editor->editorText()), m_editor->font(),
-                   captionFileName(m_state.currentFile), pdfDialogStart(m_state.currentFile));
+    printOrSavePdf(m_dialogs, this,
+                   textPrintJob(m_dialogs, splitPrintPages(m_editor->editorText()),
+                                m_editor->font(), captionFileName(m_state.currentFile)),
+                   pdfDialogStart(m_state.currentFile));
 }
 
 void FrmInput::insertKeyword(int index)

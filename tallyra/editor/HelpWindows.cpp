@@ -90,7 +90,9 @@ FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dial
     m_text->setFont(textFont);
     m_status = new QStatusBar(this);
     connect(print, &QPushButton::clicked, this, [this, &dialogs] {
-        printOrSavePdf(dialogs, this, splitPrintPages(helpText()), m_text->font(), windowTitle(),
+        printOrSavePdf(dialogs, this,
+                       textPrintJob(dialogs, splitPrintPages(helpText()), m_text->font(),
+                                    windowTitle()),
                        windowTitle() + QStringLiteral(".pdf"));
     });
 }

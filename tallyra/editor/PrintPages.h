@@ -5,6 +5,9 @@
 
 namespace tallyra {
 
+// The most sheets one print command puts out.
+inline constexpr int MaxPrintedPages = 100;
+
 struct PrintPages {
     QStringList pages;    // each page's text, CR LF line ends
     bool tooMany = false; // the text needs more pages than are printed
@@ -14,6 +17,6 @@ struct PrintPages {
 // the 68th CR counted from its start, and the next page begins at that CR,
 // so every page after the first starts with an empty line. At most
 // `maxPages` pages are given.
-PrintPages splitPrintPages(QStringView text, int maxPages = 100);
+PrintPages splitPrintPages(QStringView text, int maxPages = MaxPrintedPages);
 
 } // namespace tallyra

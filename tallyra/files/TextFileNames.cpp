@@ -48,6 +48,14 @@ QString pdfDialogStart(const QString& currentFile)
     return (dot > slash + 1 ? text.left(dot) : text) + QStringLiteral(".pdf");
 }
 
+QString pdfDialogStart(const QString& currentFile, const QString& what)
+{
+    const QString text = pdfDialogStart(currentFile);
+    if (saveDialogStart(currentFile).isEmpty())
+        return what + QStringLiteral(".pdf");
+    return text.chopped(4) + u' ' + what + QStringLiteral(".pdf");
+}
+
 QString openDialogStart(const QString& currentFile)
 {
     const QString text = saveDialogStart(currentFile);

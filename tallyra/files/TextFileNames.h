@@ -23,6 +23,9 @@ QString saveDialogStart(const QString& currentFile);
 // named as the text with ".pdf" in place of its last extension ("家計.txt"
 // gives "家計.pdf"); "newfile.pdf" for a new text.
 QString pdfDialogStart(const QString& currentFile);
+// The same for the report `what` of the text: "家計 日付別支出額.pdf" beside
+// the text, "日付別支出額.pdf" for a new text.
+QString pdfDialogStart(const QString& currentFile, const QString& what);
 
 // Save As to a name ending in "CSV" (in any case) exports instead of saving.
 bool isCsvPath(const QString& path);

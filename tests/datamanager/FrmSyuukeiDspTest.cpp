@@ -1,5 +1,6 @@
 // The totals window: placement, scroll ranges, the scroll limit, Esc and copy.
 
+#include "common/drawing/PictureSheets.h"
 #include "common/text/Twips.h"
 #include "common/widgets/PictureBox.h"
 #include "tallyra/app/TallyraState.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QRegularExpression>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -463,6 +466,77 @@ TEST_F(FrmSyuukeiDspTest, CopyTakesTheWholeListUpToTheTallestImageElseThePartInV
                                                  "表示中の部分のみコピーしました。")});
         }
     }
+}
+
+// Printing: the whole per-date graph over sheets across, each sheet showing
+// a frame's width of the drawing with the axis panel at its left, the parts
+// overlapping by the panel's width so nothing is hidden under it.
+TEST_F(FrmSyuukeiDspTest, PrintingAWideGraphPutsAllOfItOnSheetsEachWithTheAxisPanel)
+{
+    FrmSyuukeiDsp& window = openReport(receiptLines({u"店", u"2026/1/1", u"9:00", u"a \\100", u"",
+                                                     u"店", u"2026/9/30", u"9:00", u"b \\200"}),
+                                       5);
+    bar(window, "HScroll1")->setValue(40); // where the window stands does not matter
+    window.copyDrawing();
+    const QImage whole = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+    ASSERT_EQ(dialogs.pictures.size(), 1u);
+    const drawing::PictureOnPaper& paper = dialogs.pictures.front();
+    EXPECT_EQ(dialogs.printTitles, QStringList{window.windowTitle()});
+    EXPECT_EQ(paper.heading, QStringLiteral("日付別支出額　") +
+                                 QDate::currentDate().toString(QStringLiteral("yyyy/M/d")));
+    EXPECT_EQ(paper.whole, whole.size());
+    EXPECT_EQ(paper.sheet, frameOf(window));
+
+    const QImage axis = window.axisPanel().surface().image().convertToFormat(QImage::Format_RGB32);
+    const QRect axisAt(QPoint(0, text::twipsToPixels(300)), axis.size());
+    ASSERT_EQ(paper.keptLeft, axis.width());
+    const std::vector<QRect> parts = drawing::sheetParts(paper, paper.whole.height());
+    ASSERT_GE(parts.size(), 4u);
+    EXPECT_EQ(parts.back().right(), whole.width() - 1);
+    for (const QRect& part : parts) {
+        SCOPED_TRACE(part.x());
+        const QImage printed = paper.part(part).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(printed.size(), part.size());
+        EXPECT_EQ(printed.copy(axisAt), axis);
+        const QRect beside(axis.width(), 0, part.width() - axis.width(), part.height());
+        EXPECT_EQ(printed.copy(beside), whole.copy(beside.translated(part.x(), 0)));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FrmSyuukeiDspTest, WithoutAPrinterTheReportIsOfferedAsAPdfAndSavedWhole)
+{
+    const auto pdfPages = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        return QString::fromLatin1(pdf).count(page);
+    };
+    FrmSyuukeiDsp& window = openReport(sixRows(), 1);
+    dialogs.printOutcome = EditorDialogs::PrintOutcome::NoPrinter;
+    dialogs.answers = {QMessageBox::Yes};
+    dialogs.pdfToSave = dir.filePath(QStringLiteral("report.pdf"));
+    window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
+    EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1); // a report fits one sheet
+    EXPECT_TRUE(dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
+
+    // "PDFに保存" asks for the file straight away; a wide graph takes several sheets.
+    launcher.window()->OpenReport(6);
+    dialogs.messages.clear();
+    dialogs.pdfToSave = dir.filePath(QStringLiteral("graph.pdf"));
+    window.findChild<QAction*>(QStringLiteral("mnuSavePdf"))->trigger();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1);
+    FrmSyuukeiDsp& wide = openReport(receiptLines({u"店", u"2020/1/1", u"9:00", u"a \\100", u"",
+                                                   u"店", u"2021/6/30", u"9:00", u"b \\200"}),
+                                     6);
+    wide.findChild<QAction*>(QStringLiteral("mnuSavePdf"))->trigger();
+    EXPECT_GE(pdfPages(dialogs.pdfToSave), 5);
 }
 
 TEST_F(FrmSyuukeiDspTest, OneTotalsWindowAlsoAfterTheDataManagerIsOpenedAgain)
