@@ -297,7 +297,7 @@ std::optional<PrintJob> FrmSyuukeiDsp::reportPrintJob()
         return std::nullopt;
     const ReportOnShow shown{m_graph->surface(), m_axis->isHidden() ? nullptr : &m_axis->surface(),
                              m_drawing, twipsOf(m_frame->size())};
-    QFont font(m_state.settings.textfontname, 10);
+    QFont font(m_state.settings.textfontname, 12);
     font.setBold(true);
     const drawing::PictureOnPaper paper =
         reportOnPaper(shown, reportHeading(reportRows().value(m_report), QDate::currentDate()), font);
