@@ -37,8 +37,7 @@ std::vector<QRect> sheetParts(const PictureOnPaper& picture, int partHeight)
 
 bool wantsLandscape(const PictureOnPaper& picture)
 {
-    return std::clamp(picture.sheet.width(), 0, picture.whole.width()) >
-           std::clamp(picture.sheet.height(), 0, picture.whole.height());
+    return picture.sheet.width() > picture.sheet.height();
 }
 
 PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& picture,

@@ -37,7 +37,7 @@ struct PictureOnPaper {
 // bottom ends. Empty for an empty drawing.
 std::vector<QRect> sheetParts(const PictureOnPaper& picture, int partHeight);
 
-// How the sheets lie: across where a part is wider than high.
+// How the sheets lie: across where `sheet` is wider than high.
 bool wantsLandscape(const PictureOnPaper& picture);
 
 struct PrintedSheets {

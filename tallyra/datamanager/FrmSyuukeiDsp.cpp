@@ -296,7 +296,7 @@ std::optional<PrintJob> FrmSyuukeiDsp::reportPrintJob()
     if (m_report < 0)
         return std::nullopt;
     const ReportOnShow shown{m_graph->surface(), m_axis->isHidden() ? nullptr : &m_axis->surface(),
-                             m_drawing, twipsOf(m_frame->size())};
+                             m_drawing, twipsOf(m_frame->size()), !m_hScroll->isHidden()};
     QFont font(m_state.settings.textfontname, 12);
     font.setBold(true);
     const drawing::PictureOnPaper paper =

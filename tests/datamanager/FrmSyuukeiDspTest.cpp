@@ -524,6 +524,11 @@ TEST_F(FrmSyuukeiDspTest, WithoutAPrinterTheReportIsOfferedAsAPdfAndSavedWhole)
               QStringList{QStringLiteral("プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
     EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1); // a report fits one sheet
     EXPECT_TRUE(dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
+    // A share report is drawn on a surface taller than its lines and pie,
+    // and a little wider than the frame: no blank sheet follows.
+    launcher.window()->OpenReport(10);
+    window.findChild<QAction*>(QStringLiteral("mnuSavePdf"))->trigger();
+    EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1);
 
     // "PDFに保存" asks for the file straight away; a wide graph takes several sheets.
     launcher.window()->OpenReport(6);

@@ -14,6 +14,23 @@ using text::pixelsToTwips;
 using text::twipsToPixels;
 
 constexpr int AxisPanelTop = 300; // twips below the frame's top edge
+constexpr int BlankBelow = 8;      // pixels kept under the last drawn row
+
+// The rows down to the last one that holds anything but the back colour:
+// a report drawn whole on a surface taller than its lines would otherwise
+// put blank sheets out.
+int drawnHeight(const QImage& image, QColor back)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = back.rgb();
+    for (int y = rgb.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((row[x] | 0xff000000u) != (ground | 0xff000000u))
+                return std::min(rgb.height(), y + 1 + BlankBelow);
+    }
+    return 0;
+}
 
 QRect twipsOf(const QRect& pixels)
 {
@@ -40,7 +57,7 @@ drawing::PictureOnPaper reportOnPaper(const ReportOnShow& shown, const QString& 
         };
     } else {
         const QImage whole = shown.graph.image();
-        paper.whole = whole.size();
+        paper.whole = QSize(whole.width(), drawnHeight(whole, shown.graph.backColor()));
         drawn = [whole](const QRect& part) { return whole.copy(part); };
     }
     const QImage axis = shown.axis ? shown.axis->image() : QImage();
@@ -54,7 +71,12 @@ drawing::PictureOnPaper reportOnPaper(const ReportOnShow& shown, const QString& 
             painter.drawImage(0, twipsToPixels(AxisPanelTop), axis);
         return image;
     };
+    // What the window shows at once: the frame's width of a drawing that
+    // scrolls sideways, else the whole width (a few pixels of which may be
+    // under the scroll bar).
     paper.sheet = twipsToPixels(QRect(QPoint(), shown.frameTwips)).size();
+    if (!shown.scrollsSideways)
+        paper.sheet.setWidth(paper.whole.width());
     return paper;
 }
 

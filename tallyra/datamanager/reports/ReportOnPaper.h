@@ -23,7 +23,8 @@ struct ReportOnShow {
     const drawing::PictureSurface* axis = nullptr;
     // The drawing where the window keeps only the part in view.
     std::shared_ptr<const ScrolledDrawing> scrolled;
-    QSize frameTwips; // the window's drawing frame: a sheet shows its width
+    QSize frameTwips; // the window's drawing frame: a sheet shows at least as much
+    bool scrollsSideways = false;
 };
 
 // A sheet shows at least what the window's frame shows, so a report that
