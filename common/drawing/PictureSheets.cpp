@@ -24,13 +24,20 @@ std::vector<QRect> sheetParts(const PictureOnPaper& picture, int partHeight)
     const int height = std::max(partHeight, 1);
     // A panel kept at the left covers that much of every part after the first.
     const int step = std::max(1, width - std::clamp(picture.keptLeft, 0, width - 1));
-    for (int y = 0; y < whole.height(); y += height) {
+    for (int y = 0; y < whole.height();) {
+        int next = std::min(y + height, whole.height());
+        if (picture.rowPitch >= 1 && next < whole.height()) {
+            const int betweenRows = int(std::floor(std::floor(next / picture.rowPitch) *
+                                                   picture.rowPitch));
+            if (betweenRows > y)
+                next = betweenRows;
+        }
         for (int x = 0;; x += step) {
-            parts.emplace_back(x, y, std::min(width, whole.width() - x),
-                               std::min(height, whole.height() - y));
+            parts.emplace_back(x, y, std::min(width, whole.width() - x), next - y);
             if (x + width >= whole.width())
                 break;
         }
+        y = next;
     }
     return parts;
 }

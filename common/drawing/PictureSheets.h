@@ -27,14 +27,18 @@ struct PictureOnPaper {
     // its own (a value axis kept in view): the parts overlap by as much, so
     // nothing of the drawing is hidden under it.
     int keptLeft = 0;
+    // The height of the drawing's rows of text, in pixels, where it is made
+    // of them: a sheet then ends between two rows, never through one.
+    double rowPitch = 0;
     std::function<QImage(const QRect&)> part; // any part of the drawing, as shown
     QString heading;                          // the line at the top of every sheet
     QFont headingFont;
 };
 
 // The parts of the drawing that the sheets show, in reading order (across,
-// then down): `sheet` wide and `partHeight` high, less at the right and
-// bottom ends. Empty for an empty drawing.
+// then down): `sheet` wide and at most `partHeight` high (less where a sheet
+// ends between rows, and at the right and bottom ends). Empty for an empty
+// drawing.
 std::vector<QRect> sheetParts(const PictureOnPaper& picture, int partHeight);
 
 // How the sheets lie: across where `sheet` is wider than high.

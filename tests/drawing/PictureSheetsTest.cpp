@@ -56,6 +56,12 @@ TEST(PictureSheets, PartsCoverTheWholeDrawingAcrossThenDown)
         EXPECT_EQ(sheetParts(pictureOf(c.whole, {c.sheetWidth, 1}, c.keptLeft), c.partHeight),
                   c.parts);
     }
+    // Rows of 13.5 pixels: each sheet ends where a row does (after 27 rows
+    // at 364.5, after 54 at 729).
+    PictureOnPaper rows = pictureOf({300, 1000}, {300, 1});
+    rows.rowPitch = 13.5;
+    EXPECT_EQ(sheetParts(rows, 370),
+              (std::vector<QRect>{{0, 0, 300, 364}, {0, 364, 300, 365}, {0, 729, 300, 271}}));
 }
 
 TEST(PictureSheets, PdfHoldsOneSheetAPartUpToTheLimit)

@@ -35,6 +35,14 @@ void ListPage::addBar(int line, int right)
     m_bars.push_back({line, right});
 }
 
+int ListPage::rowHeightTwips() const
+{
+    // The line height drawPart works with: the surface's, in the page's font.
+    drawing::PictureSurface g;
+    resetSurface(g, m_fontName);
+    return g.lineHeight();
+}
+
 void ListPage::drawLine(drawing::PictureSurface& g, const Line& line, int top)
 {
     g.setCurrentX(0);

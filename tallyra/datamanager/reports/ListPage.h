@@ -36,6 +36,7 @@ public:
     void drawPart(drawing::PictureSurface& surface, int wholeWidth,
                   const QRect& view) const override;
     int heightTwips() const override { return m_height; }
+    int rowHeightTwips() const override;
 
 private:
     struct Line {

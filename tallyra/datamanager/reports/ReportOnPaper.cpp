@@ -50,6 +50,7 @@ drawing::PictureOnPaper reportOnPaper(const ReportOnShow& shown, const QString& 
     if (shown.scrolled) {
         const int wholeWidth = shown.graph.widthTwips();
         paper.whole = QSize(twipsToPixels(wholeWidth), twipsToPixels(shown.scrolled->heightTwips()));
+        paper.rowPitch = double(shown.scrolled->rowHeightTwips()) / text::TwipsPerPixel;
         drawn = [drawing = shown.scrolled, wholeWidth](const QRect& part) {
             drawing::PictureSurface surface;
             drawing->drawPart(surface, wholeWidth, twipsOf(part));

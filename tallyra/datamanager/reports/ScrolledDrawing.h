@@ -24,6 +24,8 @@ public:
     virtual void drawPart(drawing::PictureSurface& surface, int wholeWidth,
                           const QRect& view) const = 0;
     virtual int heightTwips() const = 0;
+    // The height of its rows of text where it is made of them, else 0.
+    virtual int rowHeightTwips() const { return 0; }
 
     // The whole drawing, `wholeWidth` twips wide, as one image; nothing when
     // either side would be longer than LargestCopiedSide pixels.
