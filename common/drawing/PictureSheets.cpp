@@ -2,12 +2,10 @@
 
 #include "common/drawing/TextSheets.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -84,23 +82,12 @@ PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& pict
 PdfPages pdfOfPicture(const PictureOnPaper& picture, const QString& title, int maxSheets)
 {
     PdfPages out;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Tallyra"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(wantsLandscape(picture) ? QPageLayout::Landscape
-                                                       : QPageLayout::Portrait);
-        pdf.setResolution(300);
-        keepPrintMargins(pdf);
-        const PrintedSheets printed = printPicture(pdf, picture, maxSheets);
-        if (!printed.ok)
-            return out;
-        out.tooMany = printed.tooMany;
-    }
-    out.pdf = buffer.data();
+    out.pdf = pdfOnA4(title, wantsLandscape(picture) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                      [&](QPagedPaintDevice& device) {
+                          const PrintedSheets printed = printPicture(device, picture, maxSheets);
+                          out.tooMany = printed.tooMany;
+                          return printed.ok;
+                      });
     return out;
 }
 

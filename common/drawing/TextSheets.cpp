@@ -103,7 +103,8 @@ bool printTextPages(QPagedPaintDevice& device, const QStringList& pages, const Q
     return painter.end();
 }
 
-QByteArray pdfOfTextPages(const QStringList& pages, const QFont& font, const QString& title)
+QByteArray pdfOnA4(const QString& title, QPageLayout::Orientation orientation,
+                   const std::function<bool(QPagedPaintDevice&)>& draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -112,13 +113,21 @@ QByteArray pdfOfTextPages(const QStringList& pages, const QFont& font, const QSt
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Tallyra"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(orientation);
         pdf.setResolution(300);
         pdf.setPageMargins(QMarginsF(LeastMarginMm, LeastMarginMm, LeastMarginMm, LeastMarginMm),
                            QPageLayout::Millimeter);
-        if (!printTextPages(pdf, pages, font))
+        if (!draw(pdf))
             return {};
     }
     return buffer.data();
+}
+
+QByteArray pdfOfTextPages(const QStringList& pages, const QFont& font, const QString& title)
+{
+    return pdfOnA4(title, QPageLayout::Portrait, [&](QPagedPaintDevice& device) {
+        return printTextPages(device, pages, font);
+    });
 }
 
 } // namespace drawing

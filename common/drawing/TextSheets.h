@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QSizeF>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -28,6 +30,11 @@ void keepPrintMargins(QPagedPaintDevice& device);
 // Lays the pages out at `font` on the device's printable area and prints
 // them; false when a sheet could not be begun or the device failed.
 bool printTextPages(QPagedPaintDevice& device, const QStringList& pages, const QFont& font);
+
+// A PDF on A4 paper at 300 dpi, 10 mm from the edges, of what `draw` puts on
+// the device; empty when `draw` fails.
+QByteArray pdfOnA4(const QString& title, QPageLayout::Orientation orientation,
+                   const std::function<bool(QPagedPaintDevice&)>& draw);
 
 // A PDF of the pages on A4 paper, for saving where there is no printer.
 QByteArray pdfOfTextPages(const QStringList& pages, const QFont& font, const QString& title);
