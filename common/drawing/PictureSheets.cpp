@@ -25,8 +25,8 @@ std::vector<QRect> sheetParts(const PictureOnPaper& picture, int partHeight)
     for (int y = 0; y < whole.height();) {
         int next = std::min(y + height, whole.height());
         if (picture.rowPitch >= 1 && next < whole.height()) {
-            const int betweenRows = int(std::floor(std::floor(next / picture.rowPitch) *
-                                                   picture.rowPitch));
+            const int betweenRows =
+                int(std::floor(std::floor(next / picture.rowPitch) * picture.rowPitch));
             if (betweenRows > y)
                 next = betweenRows;
         }
@@ -45,8 +45,7 @@ bool wantsLandscape(const PictureOnPaper& picture)
     return picture.sheet.width() > picture.sheet.height();
 }
 
-PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& picture,
-                           int maxSheets)
+PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& picture, int maxSheets)
 {
     PrintedSheets printed;
     QPainter painter;
@@ -82,12 +81,13 @@ PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& pict
 PdfPages pdfOfPicture(const PictureOnPaper& picture, const QString& title, int maxSheets)
 {
     PdfPages out;
-    out.pdf = pdfOnA4(title, wantsLandscape(picture) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                      [&](QPagedPaintDevice& device) {
-                          const PrintedSheets printed = printPicture(device, picture, maxSheets);
-                          out.tooMany = printed.tooMany;
-                          return printed.ok;
-                      });
+    out.pdf =
+        pdfOnA4(title, wantsLandscape(picture) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                [&](QPagedPaintDevice& device) {
+                    const PrintedSheets printed = printPicture(device, picture, maxSheets);
+                    out.tooMany = printed.tooMany;
+                    return printed.ok;
+                });
     return out;
 }
 

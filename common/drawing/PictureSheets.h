@@ -51,8 +51,7 @@ struct PrintedSheets {
 
 // Prints at most `maxSheets` sheets on the device's printable area; not ok
 // when a sheet could not be begun or the device failed.
-PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& picture,
-                           int maxSheets);
+PrintedSheets printPicture(QPagedPaintDevice& device, const PictureOnPaper& picture, int maxSheets);
 
 // A PDF of printed pages; empty bytes when the pages could not be drawn.
 struct PdfPages {

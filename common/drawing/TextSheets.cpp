@@ -125,9 +125,8 @@ QByteArray pdfOnA4(const QString& title, QPageLayout::Orientation orientation,
 
 QByteArray pdfOfTextPages(const QStringList& pages, const QFont& font, const QString& title)
 {
-    return pdfOnA4(title, QPageLayout::Portrait, [&](QPagedPaintDevice& device) {
-        return printTextPages(device, pages, font);
-    });
+    return pdfOnA4(title, QPageLayout::Portrait,
+                   [&](QPagedPaintDevice& device) { return printTextPages(device, pages, font); });
 }
 
 } // namespace drawing

@@ -73,8 +73,7 @@ public:
                                     const QString& title);
     // Prints a drawing on the default printer as the job `title`, over as
     // many sheets as it needs up to MaxPrintedPages; more is a failure.
-    virtual PrintOutcome printPicture(const drawing::PictureOnPaper& picture,
-                                      const QString& title);
+    virtual PrintOutcome printPicture(const drawing::PictureOnPaper& picture, const QString& title);
     // The PDF file to save pages in, or empty when the user cancelled.
     virtual QString savePdfFileName(QWidget* parent, const QString& start);
 };

@@ -90,10 +90,10 @@ FrmHelp::FrmHelp(const QFont& textFont, const QColor& frame, EditorDialogs& dial
     m_text->setFont(textFont);
     m_status = new QStatusBar(this);
     connect(print, &QPushButton::clicked, this, [this, &dialogs] {
-        printOrSavePdf(dialogs, this,
-                       textPrintJob(dialogs, splitPrintPages(helpText()), m_text->font(),
-                                    windowTitle()),
-                       windowTitle() + QStringLiteral(".pdf"));
+        printOrSavePdf(
+            dialogs, this,
+            textPrintJob(dialogs, splitPrintPages(helpText()), m_text->font(), windowTitle()),
+            windowTitle() + QStringLiteral(".pdf"));
     });
 }
 

@@ -520,10 +520,11 @@ TEST_F(FrmSyuukeiDspTest, WithoutAPrinterTheReportIsOfferedAsAPdfAndSavedWhole)
     dialogs.answers = {QMessageBox::Yes};
     dialogs.pdfToSave = dir.filePath(QStringLiteral("report.pdf"));
     window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
     EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1); // a report fits one sheet
-    EXPECT_TRUE(dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
+    EXPECT_TRUE(
+        dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
     // A share report is drawn on a surface taller than its lines and pie,
     // and a little wider than the frame: no blank sheet follows.
     launcher.window()->OpenReport(10);

@@ -14,7 +14,7 @@ using text::pixelsToTwips;
 using text::twipsToPixels;
 
 constexpr int AxisPanelTop = 300; // twips below the frame's top edge
-constexpr int BlankBelow = 8;      // pixels kept under the last drawn row
+constexpr int BlankBelow = 8;     // pixels kept under the last drawn row
 
 // The rows down to the last one that holds anything but the back colour:
 // a report drawn whole on a surface taller than its lines would otherwise
@@ -49,7 +49,8 @@ drawing::PictureOnPaper reportOnPaper(const ReportOnShow& shown, const QString& 
     std::function<QImage(const QRect&)> drawn;
     if (shown.scrolled) {
         const int wholeWidth = shown.graph.widthTwips();
-        paper.whole = QSize(twipsToPixels(wholeWidth), twipsToPixels(shown.scrolled->heightTwips()));
+        paper.whole =
+            QSize(twipsToPixels(wholeWidth), twipsToPixels(shown.scrolled->heightTwips()));
         paper.rowPitch = double(shown.scrolled->rowHeightTwips()) / text::TwipsPerPixel;
         drawn = [drawing = shown.scrolled, wholeWidth](const QRect& part) {
             drawing::PictureSurface surface;
