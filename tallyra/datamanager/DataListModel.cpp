@@ -128,6 +128,19 @@ std::vector<int> DataListModel::sortRanks(int column) const
     return ids;
 }
 
+QString DataListModel::linesAsTabText(const std::vector<int>& lines,
+                                      const std::vector<int>& columns) const
+{
+    QString text;
+    for (const int line : lines) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << cell(line, column);
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
 void DataListModel::sortByHeader(int column)
 {
     m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
