@@ -158,6 +158,23 @@ TEST(ItemsBehind, ABlankCategoryEntryOpensNothing)
     EXPECT_FALSE(entries[1].has_value());
 }
 
+TEST(ItemsBehind, ARowOfTheTopItemsOpensOnlyWhileItIsStillThatRow)
+{
+    const ReportEntry dearest{Kind::Row, u"品"_s, {}, 1, 500};
+    const struct {
+        const char* name;
+        ItemTable table;
+        std::vector<int> rows;
+    } cases[] = {
+        {"as drawn", makeTable({{u"", 100}, {u"", 500}}), {1}},
+        {"a row taken out above it", makeTable({{u"", 500}, {u"", 100}}), {}},
+        {"its amount changed", makeTable({{u"", 100}, {u"", 400}}), {}},
+        {"the text now shorter", makeTable({{u"", 100}}), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(itemsBehind(c.table, dearest).rows, c.rows) << c.name;
+}
+
 TEST(ItemsBehind, FootCountsRowsReceiptsAndTheSum)
 {
     const ItemTable& table = fixture();

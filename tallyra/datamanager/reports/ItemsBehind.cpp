@@ -90,7 +90,10 @@ std::vector<int> rowsOf(const ItemTable& table, const ReportEntry& entry)
         return rows;
     }
     case Kind::Row:
-        if (entry.number >= 0 && entry.number < table.rowCount())
+        // Only while the row is still the one listed: a reload since the
+        // report was drawn may have put another row at its place.
+        if (entry.number >= 0 && entry.number < table.rowCount() &&
+            table.item(entry.number) == entry.key && table.amount(entry.number) == entry.value)
             return {entry.number};
         return {};
     }

@@ -25,7 +25,7 @@ struct ReportEntry {
         Row,           // one row
     };
     Kind kind = Kind::Row;
-    QString key;      // the date, store or category text
+    QString key;      // the date, store or category text; Row: the item
     QString store;    // CategoryStore: the store
     int number = 0;   // SpendingHour, ReceiptHour: the hour; Row: the row
     double value = 0; // yen, or receipts where `receipts` is set
