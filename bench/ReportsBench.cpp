@@ -275,9 +275,9 @@ void BM_ItemsBehindAClick(benchmark::State& state)
             state.SkipWithError("no entry at the point");
             return;
         }
-        tallyra::ItemsBehind items = tallyra::itemsBehind(c.results.itemTable, *entry);
+        const tallyra::ItemsBehind items = tallyra::itemsBehind(c.results.itemTable, *entry);
         rows = items.rows.size();
-        list.showRows(c.results.itemTable, std::move(items.rows));
+        list.showAllRows(tallyra::tableOfRows(c.results.itemTable, items.rows));
     }
     state.counters["rows"] = double(rows);
 }

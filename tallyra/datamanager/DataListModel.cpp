@@ -49,12 +49,29 @@ void DataListModel::showRows(const ItemTable& table, std::vector<int> rows)
     beginResetModel();
     m_table = table;
     m_rows = std::move(rows);
-    m_dateCells.clear();
-    for (int id = 0; id < m_table.dates.size(); ++id)
-        m_dateCells.push_back(formatListDate(m_table.dates.text(id)));
-    m_timeCells.clear();
-    for (int id = 0; id < m_table.times.size(); ++id)
-        m_timeCells.push_back(formatListTime(m_table.times.text(id)));
+    // Only the dates and times the listed rows have: decades of dates are
+    // many to format for a few rows.
+    std::vector<bool> dateListed(std::size_t(m_table.dates.size()), false);
+    std::vector<bool> timeListed(std::size_t(m_table.times.size()), false);
+    for (const int r : m_rows) {
+        // A table built by hand may hold ids that name no text.
+        const auto date = std::size_t(m_table.at(r).date);
+        const auto time = std::size_t(m_table.at(r).time);
+        if (date < dateListed.size())
+            dateListed[date] = true;
+        if (time < timeListed.size())
+            timeListed[time] = true;
+    }
+    m_dateCells.assign(dateListed.size(), QString());
+    for (int id = 0; id < m_table.dates.size(); ++id) {
+        if (dateListed[std::size_t(id)])
+            m_dateCells[std::size_t(id)] = formatListDate(m_table.dates.text(id));
+    }
+    m_timeCells.assign(timeListed.size(), QString());
+    for (int id = 0; id < m_table.times.size(); ++id) {
+        if (timeListed[std::size_t(id)])
+            m_timeCells[std::size_t(id)] = formatListTime(m_table.times.text(id));
+    }
     m_sum = 0;
     for (const int r : m_rows)
         m_sum += m_table.amount(r);

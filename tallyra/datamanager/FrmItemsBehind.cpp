@@ -73,12 +73,12 @@ FrmItemsBehind::FrmItemsBehind(TallyraState& state, EditorLink& editor, EditorDi
 void FrmItemsBehind::showItems(const ItemTable& table, const QString& reportName,
                                const ReportEntry& entry)
 {
-    ItemsBehind items = itemsBehind(table, entry);
+    const ItemsBehind items = itemsBehind(table, entry);
     const QString heading = entryHeading(entry);
     setWindowTitle(QStringLiteral("明細 - ") + heading);
     m_heading->setText(reportName + QStringLiteral("：") + heading);
     m_foot->setText(itemsFootText(items));
-    m_model->showRows(table, std::move(items.rows));
+    m_model->showAllRows(tableOfRows(table, items.rows));
     m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->scrollToTop();
 }

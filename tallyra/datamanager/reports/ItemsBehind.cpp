@@ -148,6 +148,23 @@ ItemsBehind itemsBehind(const ItemTable& table, const ReportEntry& entry)
     return items;
 }
 
+ItemTable tableOfRows(const ItemTable& table, const std::vector<int>& rows)
+{
+    ItemTable part;
+    // The pools are small beside the rows, and ids stay valid when copied whole.
+    part.dates = table.dates;
+    part.items = table.items;
+    part.categories = table.categories;
+    part.times = table.times;
+    part.stores = table.stores;
+    part.reserve(qsizetype(rows.size()));
+    for (const int r : rows)
+        part.appendRows(table.at(r), 1);
+    if (table.taxAdded())
+        part.markTaxAdded();
+    return part;
+}
+
 QString entryHeading(const ReportEntry& entry)
 {
     const auto orNone = [](const QString& name, const char16_t* none) {

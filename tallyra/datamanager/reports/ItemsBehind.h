@@ -28,6 +28,11 @@ std::vector<std::optional<ReportEntry>> categoryEntries(const ItemTable& table,
 // The rows the report counted for `entry`, by the report's own rule.
 ItemsBehind itemsBehind(const ItemTable& table, const ReportEntry& entry);
 
+// The rows `rows` of `table` as a table of their own, in that order, with
+// the same texts: what a list of a few of a million rows keeps, so that the
+// text can be read again while the list stays open.
+ItemTable tableOfRows(const ItemTable& table, const std::vector<int>& rows);
+
 // What the items are, for the items window's heading: "2004/3/5",
 // "9時台", a store or category name, "食品 / 店" for a store of a category.
 QString entryHeading(const ReportEntry& entry);
