@@ -349,8 +349,8 @@ std::optional<PrintJob> FrmSyuukeiDsp::reportPrintJob()
                              m_drawing, twipsOf(m_frame->size())};
     QFont font(m_state.settings.textfontname, 12);
     font.setBold(true);
-    const drawing::PictureOnPaper paper =
-        reportOnPaper(shown, reportHeading(reportRows().value(m_report), QDate::currentDate()), font);
+    const drawing::PictureOnPaper paper = reportOnPaper(
+        shown, reportHeading(reportRows().value(m_report), QDate::currentDate()), font);
     return picturePrintJob(m_dialogs, paper, windowTitle());
 }
 

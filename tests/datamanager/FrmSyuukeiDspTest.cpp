@@ -554,10 +554,11 @@ TEST_F(FrmSyuukeiDspTest, WithoutAPrinterTheReportIsOfferedAsAPdfAndSavedWhole)
     dialogs.answers = {QMessageBox::Yes};
     dialogs.pdfToSave = dir.filePath(QStringLiteral("report.pdf"));
     window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "プリンターが見つかりません。\nPDF ファイルに保存しますか。")});
     EXPECT_EQ(pdfPages(dialogs.pdfToSave), 1); // a report fits one sheet
-    EXPECT_TRUE(dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
+    EXPECT_TRUE(
+        dialogs.dialogStarts.last().endsWith(QStringLiteral("家計簿 支出額総合レポート.pdf")));
 
     // "PDFに保存" asks for the file straight away; a wide graph takes several sheets.
     launcher.window()->OpenReport(6);

@@ -32,7 +32,8 @@ drawing::PictureOnPaper reportOnPaper(const ReportOnShow& shown, const QString& 
     std::function<QImage(const QRect&)> drawn;
     if (shown.scrolled) {
         const int wholeWidth = shown.graph.widthTwips();
-        paper.whole = QSize(twipsToPixels(wholeWidth), twipsToPixels(shown.scrolled->heightTwips()));
+        paper.whole =
+            QSize(twipsToPixels(wholeWidth), twipsToPixels(shown.scrolled->heightTwips()));
         drawn = [drawing = shown.scrolled, wholeWidth](const QRect& part) {
             drawing::PictureSurface surface;
             drawing->drawPart(surface, wholeWidth, twipsOf(part));
