@@ -42,6 +42,20 @@ std::vector<QString> poolTexts(const StringPool& pool)
     return texts;
 }
 
+// A cell as a field of tab-separated text: one holding a tab, a line break
+// or a quote goes in quotes, its quotes doubled, so that it stays one field
+// where it is pasted.
+QString tabTextField(const QString& cell)
+{
+    const bool quoted = std::ranges::any_of(
+        cell, [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'"'; });
+    if (!quoted)
+        return cell;
+    QString field = cell;
+    field.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
 } // namespace
 
 void DataListModel::showRows(const ItemTable& table, std::vector<int> rows)
@@ -152,7 +166,7 @@ QString DataListModel::linesAsTabText(const std::vector<int>& lines,
     for (const int line : lines) {
         QStringList cells;
         for (const int column : columns)
-            cells << cell(line, column);
+            cells << tabTextField(cell(line, column));
         text += cells.join(u'\t') + u'\n';
     }
     return text;
