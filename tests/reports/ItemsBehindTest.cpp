@@ -110,23 +110,52 @@ TEST(ItemsBehind, AClickOpensTheRowsTheReportCountedThere)
     }
 }
 
+// One category bought at 33 stores, a row without a store among them: the
+// breakdown keeps 31 stores and gives the others' rows to the store of the
+// row before.
+const ItemTable& manyStores()
+{
+    static const ItemTable table = [] {
+        static std::vector<QString> names;
+        for (int k = 1; k <= 33; ++k)
+            names.push_back(QStringLiteral("店%1").arg(k));
+        std::vector<Row> rows;
+        for (int k = 0; k < 33; ++k) {
+            rows.push_back({u"食品", double(100 + k), names[std::size_t(k)], u"2004/3/1"});
+            if (k == 5)
+                rows.push_back({u"食品", 7, u"", u"2004/3/1"});
+        }
+        rows.push_back({u"食品", 1000, names[32], u"2004/3/2"});
+        return makeTable(rows);
+    }();
+    return table;
+}
+
 // Every target of every report kind, found by clicking each pixel of the
 // drawing: the foot of its items equals the value the report shows.
 TEST(ItemsBehind, EveryTargetAddsUpToItsValue)
 {
-    const ItemTable& table = fixture();
     const struct {
+        const ItemTable& table;
         int report;
         std::size_t targets;
     } cases[] = {
-        {StoreRankingReport, 3},    {StoreShareReport, 3},    {DailySpendingGraph, 3},
-        {DailyReceiptGraph, 3},     {HourlySpendingGraph, 3}, {HourlyReceiptGraph, 2},
-        {CategoryRankingReport, 3}, {CategoryShareReport, 3}, {CategoryStoreReport, 8},
-        {TopItemsReport, 6},
+        {fixture(), StoreRankingReport, 3},
+        {fixture(), StoreShareReport, 3},
+        {fixture(), DailySpendingGraph, 3},
+        {fixture(), DailyReceiptGraph, 3},
+        {fixture(), HourlySpendingGraph, 3},
+        {fixture(), HourlyReceiptGraph, 2},
+        {fixture(), CategoryRankingReport, 3},
+        {fixture(), CategoryShareReport, 3},
+        {fixture(), CategoryStoreReport, 8},
+        {fixture(), TopItemsReport, 6},
+        // The category and its 31 stores.
+        {manyStores(), CategoryStoreReport, 32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);
-        const auto d = drawReport(c.report, table, 4, frameOf(c.report));
+        const auto d = drawReport(c.report, c.table, 4, frameOf(c.report));
         ASSERT_NE(d->layout.targets, nullptr);
         std::set<std::tuple<int, QString, QString, int>> seen;
         for (int y = 0; y < d->graph.heightTwips(); y += 15) {
@@ -136,7 +165,7 @@ TEST(ItemsBehind, EveryTargetAddsUpToItsValue)
                     !seen.insert({int(entry->kind), entry->key, entry->store, entry->number})
                          .second)
                     continue;
-                const ItemsBehind items = itemsBehind(table, *entry);
+                const ItemsBehind items = itemsBehind(c.table, *entry);
                 EXPECT_FALSE(items.rows.empty()) << entryHeading(*entry).toStdString();
                 EXPECT_NEAR(entry->receipts ? items.receipts : items.sum, entry->value, 1e-9)
                     << entryHeading(*entry).toStdString();
