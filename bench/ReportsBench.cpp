@@ -2,8 +2,11 @@
 // ids and the totals tables, never rows times stores.
 
 #include "bench/CorpusGenerator.h"
+#include "tallyra/datamanager/DataListModel.h"
 #include "tallyra/datamanager/reports/DrawReport.h"
+#include "tallyra/datamanager/reports/ItemsBehind.h"
 #include "tallyra/datamanager/reports/ScrolledDrawing.h"
+#include "tallyra/datamanager/reports/ReportTargets.h"
 #include "tallyra/datamanager/reports/TimeAxisGraph.h"
 #include "tallyra/parser/ParseText.h"
 #include "tallyra/totals/TaxPass.h"
@@ -227,5 +230,67 @@ void BM_ScrollStoreRankingOfManyStores(benchmark::State& state)
     state.counters["image_bytes"] = double(graph.image().sizeInBytes());
 }
 BENCHMARK(BM_ScrollStoreRankingOfManyStores)->Unit(benchmark::kMillisecond);
+
+// 100,000 receipts, as a household keeps over decades.
+Corpus& hundredThousand()
+{
+    static Corpus c = [] {
+        Corpus made;
+        tallyra::ParseState st;
+        tallyra::ParseReceiptText(bench::generateReceiptText(100000), tallyra::Settings{}, st,
+                                  made.results);
+        made.tax = tallyra::ApplyTax(made.results.itemTable, tallyra::Settings{});
+        return made;
+    }();
+    return c;
+}
+
+// A click on the report's largest entry, up to the items listed: the entry
+// found at the point, its rows, and the list model filled with them (what
+// the 明細 window does before it paints). The report is drawn once.
+void BM_ItemsBehindAClick(benchmark::State& state)
+{
+    Corpus& c = hundredThousand();
+    tallyra::Totals totals;
+    const tallyra::ReportInput input{c.results.itemTable, c.results.receiptCount, c.tax.afterTax,
+                                     totals, QStringLiteral("IPAGothic")};
+    drawing::PictureSurface graph, axis;
+    tallyra::ReportLayout layout;
+    const int report = int(state.range(0));
+    const QSize frame = tallyra::reportWindowTwips(report) - QSize(300, 900);
+    tallyra::DrawReport(report, input, frame, graph, axis, layout);
+    // The first entry of a list, hour 12 of the hour graphs, the first day.
+    const int line = graph.lineHeight();
+    const int baseline = frame.height() - 1210 - 15;
+    QPoint at(1000, 3 * line + line / 2);
+    if (report == tallyra::HourlySpendingGraph || report == tallyra::HourlyReceiptGraph)
+        at = QPoint(270 * 12 + 1237, baseline);
+    else if (tallyra::isTimeAxisGraph(report))
+        at = QPoint(990, baseline);
+    tallyra::DataListModel list;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const tallyra::ReportEntry* entry = layout.targets->entryAt(at);
+        if (!entry) {
+            state.SkipWithError("no entry at the point");
+            return;
+        }
+        const tallyra::ItemsBehind items = tallyra::itemsBehind(c.results.itemTable, *entry);
+        rows = items.rows.size();
+        list.showAllRows(tallyra::tableOfRows(c.results.itemTable, items.rows));
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_ItemsBehindAClick)
+    ->ArgName("report")
+    ->Args({3})
+    ->Args({4})
+    ->Args({5})
+    ->Args({7})
+    ->Args({8})
+    ->Args({9})
+    ->Args({11})
+    ->Args({13})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

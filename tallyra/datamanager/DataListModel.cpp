@@ -42,6 +42,20 @@ std::vector<QString> poolTexts(const StringPool& pool)
     return texts;
 }
 
+// A cell as a field of tab-separated text: one holding a tab, a line break
+// or a quote goes in quotes, its quotes doubled, so that it stays one field
+// where it is pasted.
+QString tabTextField(const QString& cell)
+{
+    const bool quoted = std::ranges::any_of(
+        cell, [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u'"'; });
+    if (!quoted)
+        return cell;
+    QString field = cell;
+    field.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
 } // namespace
 
 void DataListModel::showRows(const ItemTable& table, std::vector<int> rows)
@@ -49,12 +63,29 @@ void DataListModel::showRows(const ItemTable& table, std::vector<int> rows)
     beginResetModel();
     m_table = table;
     m_rows = std::move(rows);
-    m_dateCells.clear();
-    for (int id = 0; id < m_table.dates.size(); ++id)
-        m_dateCells.push_back(formatListDate(m_table.dates.text(id)));
-    m_timeCells.clear();
-    for (int id = 0; id < m_table.times.size(); ++id)
-        m_timeCells.push_back(formatListTime(m_table.times.text(id)));
+    // Only the dates and times the listed rows have: decades of dates are
+    // many to format for a few rows.
+    std::vector<bool> dateListed(std::size_t(m_table.dates.size()), false);
+    std::vector<bool> timeListed(std::size_t(m_table.times.size()), false);
+    for (const int r : m_rows) {
+        // A table built by hand may hold ids that name no text.
+        const auto date = std::size_t(m_table.at(r).date);
+        const auto time = std::size_t(m_table.at(r).time);
+        if (date < dateListed.size())
+            dateListed[date] = true;
+        if (time < timeListed.size())
+            timeListed[time] = true;
+    }
+    m_dateCells.assign(dateListed.size(), QString());
+    for (int id = 0; id < m_table.dates.size(); ++id) {
+        if (dateListed[std::size_t(id)])
+            m_dateCells[std::size_t(id)] = formatListDate(m_table.dates.text(id));
+    }
+    m_timeCells.assign(timeListed.size(), QString());
+    for (int id = 0; id < m_table.times.size(); ++id) {
+        if (timeListed[std::size_t(id)])
+            m_timeCells[std::size_t(id)] = formatListTime(m_table.times.text(id));
+    }
     m_sum = 0;
     for (const int r : m_rows)
         m_sum += m_table.amount(r);
@@ -126,6 +157,19 @@ std::vector<int> DataListModel::sortRanks(int column) const
     for (int& id : ids)
         id = rankOfId[std::size_t(id)];
     return ids;
+}
+
+QString DataListModel::linesAsTabText(const std::vector<int>& lines,
+                                      const std::vector<int>& columns) const
+{
+    QString text;
+    for (const int line : lines) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << tabTextField(cell(line, column));
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
 }
 
 void DataListModel::sortByHeader(int column)

@@ -28,6 +28,11 @@ public:
     int tableRow(int line) const { return m_rows[std::size_t(line)]; }
     QString cell(int line, int column) const;
 
+    // Lines `lines`, each a line of its `columns` cells joined by tabs, as a
+    // table pastes elsewhere; every line ends with a line break. A cell that
+    // holds a tab, a line break or a quote is quoted, its quotes doubled.
+    QString linesAsTabText(const std::vector<int>& lines, const std::vector<int>& columns) const;
+
     // A click on the header of `column`: the direction reverses, then the
     // rows are sorted once by that column's text (the amount as text padded
     // to 15 characters). Equal texts keep their order.

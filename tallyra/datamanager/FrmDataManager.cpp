@@ -7,8 +7,10 @@
 #include "tallyra/datamanager/AddinPrograms.h"
 #include "tallyra/datamanager/DataFilter.h"
 #include "tallyra/datamanager/DataListModel.h"
+#include "tallyra/datamanager/DataListView.h"
 #include "tallyra/datamanager/DataManagerCommand.h"
 #include "tallyra/datamanager/DataManagerLayout.h"
+#include "tallyra/datamanager/EditorJump.h"
 #include "tallyra/datamanager/DataRowFormat.h"
 #include "tallyra/datamanager/FilterPanel.h"
 #include "tallyra/datamanager/FrmSyuukeiDsp.h"
@@ -121,18 +123,10 @@ void FrmDataManager::buildControls()
     m_list = new QTreeView(m_base);
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setModel(m_model);
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true); // a million rows must not be measured one by one
-    m_list->setAllColumnsShowFocus(true);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDataListView(*m_list);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setSectionsClickable(true);
-    m_list->header()->setSortIndicatorShown(true);
-    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // unsorted until a click
     // The spare width of a wider window goes to the last column.
     m_list->header()->setStretchLastSection(true);
-    setListColumnWidths();
     connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_model->sortByHeader(column);
@@ -223,18 +217,6 @@ void FrmDataManager::buildControls()
     m_commander->setObjectName(QStringLiteral("Commander"));
     m_commander->hide();
     connect(m_commander, &QLineEdit::textChanged, this, &FrmDataManager::runCommand);
-}
-
-void FrmDataManager::setListColumnWidths()
-{
-    // Wide enough for the usual texts; sizing to the contents would measure every row.
-    const QFontMetrics m(m_list->font());
-    const int pad = 16;
-    const char16_t* samples[DataListColumnCount] = {
-        u"スーパーマーケット", u"2026/12/31 (月)", u"00:00",
-        u"トイレットペーパー", u"日用品日用品",    u"000,000"};
-    for (int c = 0; c < DataListColumnCount; ++c)
-        m_list->setColumnWidth(c, m.horizontalAdvance(QString::fromUtf16(samples[c])) + pad);
 }
 
 void FrmDataManager::writeCommand(const QString& command)
@@ -394,22 +376,12 @@ void FrmDataManager::OpenReport(int row)
 
 void FrmDataManager::jumpToItem(int line)
 {
-    const QString dateCell = m_model->cell(line, ListDate);
-    const QString item = m_model->cell(line, ListItem);
-    m_editor.bringToFront();
-    const std::optional<WantedDate> wanted = readWantedDate(dateCell);
-    if (!wanted) {
-        tell(QStringLiteral("日付の指定が間違っています。"));
+    const std::optional<QString> failure = showItemInEditor(
+        m_editor, m_state, m_model->cell(line, ListDate), m_model->cell(line, ListItem));
+    if (failure) {
+        tell(*failure);
         close();
-        return;
     }
-    if (!m_editor.selectDateLine(wanted->year, wanted->month, wanted->day)) {
-        tell(QStringLiteral("データがありません。"));
-        close();
-        return;
-    }
-    m_state.searchString = item;
-    m_editor.FindNext();
 }
 
 void FrmDataManager::openFilterPanel()
@@ -542,7 +514,7 @@ TotalsWindowOwner::~TotalsWindowOwner()
 FrmSyuukeiDsp& TotalsWindowOwner::window()
 {
     if (!m_window)
-        m_window = new FrmSyuukeiDsp(m_state, m_dialogs, m_inFrontOf);
+        m_window = new FrmSyuukeiDsp(m_state, m_editor, m_dialogs, m_inFrontOf);
     return *m_window;
 }
 

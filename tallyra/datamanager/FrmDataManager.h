@@ -35,8 +35,9 @@ struct TallyraState;
 // front of the editor.
 class TotalsWindowOwner {
 public:
-    TotalsWindowOwner(TallyraState& state, EditorDialogs& dialogs, QWidget* inFrontOf)
-        : m_state(state), m_dialogs(dialogs), m_inFrontOf(inFrontOf)
+    TotalsWindowOwner(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs,
+                      QWidget* inFrontOf)
+        : m_state(state), m_editor(editor), m_dialogs(dialogs), m_inFrontOf(inFrontOf)
     {
     }
     ~TotalsWindowOwner();
@@ -49,6 +50,7 @@ public:
 
 private:
     TallyraState& m_state;
+    EditorLink& m_editor;
     EditorDialogs& m_dialogs;
     QWidget* m_inFrontOf;
     QPointer<FrmSyuukeiDsp> m_window;
@@ -96,7 +98,6 @@ private:
     enum class Page { DataList, NameCheck, TotalsList };
 
     void buildControls();
-    void setListColumnWidths();
     void runCommand(const QString& text);
     void onTabChanged(int index);
     void bringPageToFront(Page page);
@@ -136,7 +137,7 @@ class DataManagerLauncher : public DataManagerLink {
 public:
     DataManagerLauncher(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs)
         : m_state(state), m_editor(editor), m_dialogs(dialogs),
-          m_totals(state, dialogs, editor.editorWindow())
+          m_totals(state, editor, dialogs, editor.editorWindow())
     {
     }
     ~DataManagerLauncher() override;

@@ -3,10 +3,12 @@
 #include "common/text/Twips.h"
 #include "common/widgets/PictureBox.h"
 #include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/FrmItemsBehind.h"
 #include "tallyra/datamanager/TotalsListRows.h"
 #include "tallyra/datamanager/reports/DrawReport.h"
 #include "tallyra/datamanager/reports/ReportOnPaper.h"
 #include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/ReportTargets.h"
 #include "tallyra/datamanager/reports/ScrolledDrawing.h"
 #include "tallyra/datamanager/reports/TimeAxisGraph.h"
 #include "tallyra/datamanager/reports/TotalsWindowRules.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QScrollBar>
@@ -39,8 +42,9 @@ QSize twipsOf(const QSize& pixels)
 
 } // namespace
 
-FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_state(state), m_dialogs(dialogs)
+FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorLink& editor, EditorDialogs& dialogs,
+                             QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_state(state), m_editor(editor), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmSyuukeiDsp"));
     setWindowTitle(QStringLiteral("（集計結果）"));
@@ -106,6 +110,8 @@ FrmSyuukeiDsp::FrmSyuukeiDsp(TallyraState& state, EditorDialogs& dialogs, QWidge
     for (QWidget* over : {static_cast<QWidget*>(m_frame), static_cast<QWidget*>(m_graph),
                           static_cast<QWidget*>(m_axis)})
         over->installEventFilter(this);
+    // The pointer shows where a click opens items.
+    m_graph->setMouseTracking(true);
 }
 
 void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
@@ -114,6 +120,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
     // window must not fit the last drawing to the new report's rules.
     m_report = -1;
     m_drawing.reset();
+    m_targets.reset();
     QPalette p = centralWidget()->palette();
     p.setColor(QPalette::Window, backColour);
     centralWidget()->setPalette(p);
@@ -141,6 +148,7 @@ void FrmSyuukeiDsp::showReport(int report, const QColor& backColour)
     QApplication::restoreOverrideCursor();
 
     m_drawing = layout.scrolledDrawing();
+    m_targets = layout.targets;
     // The days of the graph on show, also when the text is reloaded later.
     m_days = layout.timeAxis ? layout.timeAxis->columns()
                              : dayCount(m_state.results.itemTable).value_or(0);
@@ -262,8 +270,50 @@ void FrmSyuukeiDsp::moveScrollBar(const std::optional<ScrollMove>& move)
         (move->bar == Qt::Vertical ? m_vScroll : m_hScroll)->setValue(move->value);
 }
 
+QPoint FrmSyuukeiDsp::drawingPointAt(QPoint pixel) const
+{
+    // A scrolled drawing's box stands still and shows the part at the scroll
+    // position; a drawing kept whole moves its box instead.
+    const QPoint whole = m_drawing ? pixel + QPoint(m_hScroll->value(), m_vScroll->value()) : pixel;
+    return QPoint(pixelsToTwips(whole.x()), pixelsToTwips(whole.y()));
+}
+
+FrmItemsBehind* FrmSyuukeiDsp::itemsWindow() const
+{
+    return m_items;
+}
+
+bool FrmSyuukeiDsp::openItemsAt(QPoint pixel)
+{
+    const ReportEntry* entry = m_targets ? m_targets->entryAt(drawingPointAt(pixel)) : nullptr;
+    if (!entry)
+        return false;
+    if (!m_items) {
+        m_items = new FrmItemsBehind(m_state, m_editor, m_dialogs, this);
+        const QRect frame = frameGeometry();
+        m_items->move(frame.right() + 1, frame.top());
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_items->showItems(m_state.results.itemTable, reportRows().value(m_report), *entry);
+    QApplication::restoreOverrideCursor();
+    m_items->show();
+    m_items->raise();
+    m_items->activateWindow();
+    return true;
+}
+
 bool FrmSyuukeiDsp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_graph && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            return openItemsAt(press->position().toPoint());
+    }
+    if (watched == m_graph && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const bool target = m_targets && m_targets->entryAt(drawingPointAt(at));
+        m_graph->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     // The scroll bars take the wheel over themselves.
     if (event->type() != QEvent::Wheel ||
         (watched != m_graph && watched != m_axis && watched != m_frame))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tallyra {
 namespace {
@@ -19,7 +20,8 @@ struct StorePlaces {
     int named = 0;
     int current = 0; // the place the category's previous row went to
 
-    void add(int storeId, bool storeIsEmpty, double amount)
+    // Returns the place the amount went to.
+    int add(int storeId, bool storeIsEmpty, double amount)
     {
         int p = 0;
         while (p < named && store[static_cast<std::size_t>(p)] != storeId)
@@ -32,6 +34,7 @@ struct StorePlaces {
                 store[static_cast<std::size_t>(named++)] = storeId;
         }
         sum[static_cast<std::size_t>(current)] += amount;
+        return current;
     }
 
     std::vector<StoreTotal> sorted(const StringPool& stores) const
@@ -46,6 +49,14 @@ struct StorePlaces {
     }
 };
 
+std::vector<bool> emptyStores(const ItemTable& table)
+{
+    std::vector<bool> storeIsEmpty(static_cast<std::size_t>(table.stores.size()));
+    for (int id = 0; id < table.stores.size(); ++id)
+        storeIsEmpty[static_cast<std::size_t>(id)] = table.stores.text(id).isEmpty();
+    return storeIsEmpty;
+}
+
 } // namespace
 
 void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
@@ -56,9 +67,7 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
         return;
     }
 
-    std::vector<bool> storeIsEmpty(static_cast<std::size_t>(table.stores.size()));
-    for (int id = 0; id < table.stores.size(); ++id)
-        storeIsEmpty[static_cast<std::size_t>(id)] = table.stores.text(id).isEmpty();
+    const std::vector<bool> storeIsEmpty = emptyStores(table);
 
     // Categories do not affect each other, so one pass keeps places for all
     // of them, made when a category first shows up.
@@ -98,6 +107,34 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
         blocks.push_back(std::move(block));
     }
     totals.CategoryStoreBreakdown = std::move(blocks);
+}
+
+std::vector<int> BreakdownStoreOfRows(const ItemTable& table)
+{
+    const std::vector<bool> storeIsEmpty = emptyStores(table);
+    std::vector<int> placesOfCategory(static_cast<std::size_t>(table.categories.size()), -1);
+    std::vector<StorePlaces> places;
+    std::vector<std::pair<int, int>> placeOfRow; // (category's places, place)
+    placeOfRow.reserve(static_cast<std::size_t>(table.rowCount()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const ItemRow& row = table.at(r);
+        int& p = placesOfCategory[static_cast<std::size_t>(row.category)];
+        if (p < 0) {
+            p = static_cast<int>(places.size());
+            places.emplace_back();
+        }
+        const int place = places[static_cast<std::size_t>(p)].add(
+            row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount);
+        placeOfRow.emplace_back(p, place);
+    }
+    // A place is named by the time the category's rows end, or never.
+    std::vector<int> storeOfRow;
+    storeOfRow.reserve(placeOfRow.size());
+    for (const auto& [p, place] : placeOfRow) {
+        const StorePlaces& category = places[static_cast<std::size_t>(p)];
+        storeOfRow.push_back(place < category.named ? category.store[std::size_t(place)] : -1);
+    }
+    return storeOfRow;
 }
 
 } // namespace tallyra

@@ -3,6 +3,8 @@
 #include "tallyra/parser/ItemTable.h"
 #include "tallyra/totals/Totals.h"
 
+#include <vector>
+
 namespace tallyra {
 
 // Fills CategoryStoreBreakdown from CategoryTotals, so SumByCategory runs
@@ -17,5 +19,9 @@ namespace tallyra {
 //
 // With no rows the breakdown ends empty.
 void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals);
+
+// For each row, the store (pool id) whose amount in the row's category the
+// breakdown added the row to by the rules above; -1 for a row no store took.
+std::vector<int> BreakdownStoreOfRows(const ItemTable& table);
 
 } // namespace tallyra

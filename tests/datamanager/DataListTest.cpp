@@ -90,6 +90,33 @@ TEST(DataList, EachHeaderClickReversesTheDirection)
                      QStringLiteral("17:59"), QStringLiteral("22:30"), QStringLiteral("23:00")}));
 }
 
+TEST(DataList, ChosenLinesCopyAsTabSeparatedTextThatPastesIntoTheSameCells)
+{
+    DataListModel model;
+    ItemTable table;
+    ItemRow row;
+    row.amount = 120;
+    row.item = table.items.intern(u"卵\t10個");
+    row.store = table.stores.intern(u"店 \"本館\"");
+    row.date = table.dates.intern(u"2026/3/1");
+    row.time = table.times.intern(u"9:05");
+    row.category = table.categories.intern(u"食品");
+    table.appendRows(row, 1);
+    row.amount = 98.5;
+    row.item = table.items.intern(u"牛乳");
+    table.appendRows(row, 1);
+    model.showAllRows(table);
+    const std::vector<int> dateFirst = {ListDate, ListTime,     ListStore,
+                                        ListItem, ListCategory, ListAmount};
+    // A tab or a quote inside a cell would split it or swallow what follows.
+    EXPECT_EQ(
+        model.linesAsTabText({1, 0}, dateFirst),
+        QStringLiteral("2026/03/01 (日)\t09:05\t\"店 \"\"本館\"\"\"\t牛乳\t食品\t98.5\n"
+                       "2026/03/01 (日)\t09:05\t\"店 \"\"本館\"\"\"\t\"卵\t10個\"\t食品\t120\n"));
+    EXPECT_EQ(model.linesAsTabText({0}, {ListAmount, ListCategory}), QStringLiteral("120\t食品\n"));
+    EXPECT_EQ(model.linesAsTabText({}, dateFirst), QString());
+}
+
 TEST(DataList, AmountsSortByValue)
 {
     DataListModel model;

@@ -4,7 +4,9 @@
 #include "common/text/Twips.h"
 #include "common/widgets/PictureBox.h"
 #include "tallyra/app/TallyraState.h"
+#include "tallyra/datamanager/DataListModel.h"
 #include "tallyra/datamanager/FrmDataManager.h"
+#include "tallyra/datamanager/FrmItemsBehind.h"
 #include "tallyra/datamanager/FrmSyuukeiDsp.h"
 #include "tallyra/datamanager/reports/TotalsWindowRules.h"
 #include "tallyra/editor/FrmInput.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QFile>
 #include <QMenu>
@@ -26,6 +30,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <optional>
@@ -34,6 +39,7 @@ using namespace tallyra;
 using tallyra::test::receiptLines;
 using tallyra::test::ScriptedDialogs;
 using tallyra::test::sixRows;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -193,6 +199,34 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static QPoint pixelsOf(QPoint twips)
+    {
+        return QPoint(text::twipsToPixels(twips.x()), text::twipsToPixels(twips.y()));
+    }
+    // The pixel of the drawing's box showing the middle of the printed `text`.
+    static QPoint pixelOfPrinted(FrmSyuukeiDsp& w, const QString& text)
+    {
+        const drawing::PictureSurface& graph = w.graph().surface();
+        for (const drawing::PrintedText& t : graph.printedTexts()) {
+            if (t.text == text)
+                return pixelsOf(QPoint(t.xTwips + 15, t.yTwips + graph.lineHeight() / 2) -
+                                QPoint(graph.viewLeftTwips(), graph.viewTopTwips()));
+        }
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        return {};
+    }
+    static QStringList column(FrmItemsBehind& items, int column)
+    {
+        QStringList cells;
+        for (int line = 0; line < items.list().rowCount(); ++line)
+            cells << items.list().cell(line, column);
+        return cells;
+    }
+    static QString foot(FrmItemsBehind& items)
+    {
+        return items.findChild<QLabel*>(QStringLiteral("lblFoot"))->text();
     }
 
     QTemporaryDir dir;
@@ -564,6 +598,84 @@ TEST_F(FrmSyuukeiDspTest, NothingOpensWithoutRowsOrOnEmptyRows)
     for (const int row : {2, 12, 14, 15})
         launcher.window()->OpenReport(row);
     EXPECT_EQ(launcher.window()->totalsWindow(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmSyuukeiDspTest, AClickOnAScrolledListOpensTheItemsOfTheEntryThereInOneWindow)
+{
+    // The last of 80 stores stands far below the frame: the click maps through the scroll.
+    FrmSyuukeiDsp& window = openReport(stores(80), 3);
+    activate(window);
+    QTest::keyClick(&window, Qt::Key_End);
+    QTest::mouseClick(&window.graph(), Qt::LeftButton, {}, pixelOfPrinted(window, u"店80"_s));
+    QPointer<FrmItemsBehind> items = window.itemsWindow();
+    ASSERT_FALSE(items.isNull());
+    EXPECT_TRUE(items->isVisible());
+    EXPECT_EQ(items->windowTitle(), u"明細 - 店80"_s);
+    EXPECT_EQ(column(*items, ListStore), QStringList{u"店80"_s});
+    EXPECT_EQ(foot(*items), u"1件　1枚　合計 99,920円"_s);
+
+    // The next click goes to the same window; the blank space under a bar opens nothing.
+    QTest::keyClick(&window, Qt::Key_Home);
+    QTest::mouseClick(&window.graph(), Qt::LeftButton, {}, pixelOfPrinted(window, u"店1"_s));
+    EXPECT_EQ(window.itemsWindow(), items.data());
+    EXPECT_EQ(column(*items, ListStore), QStringList{u"店1"_s});
+    EXPECT_FALSE(window.openItemsAt({2, 2})); // the title
+    EXPECT_EQ(column(*items, ListStore), QStringList{u"店1"_s});
+
+    // Esc closes the items, and only them.
+    QApplication::setActiveWindow(items);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(items));
+    QTest::keyClick(items, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(items.isNull());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FrmSyuukeiDspTest, ABarsItemsSortCopyAndLeadToTheirLineInTheEditor)
+{
+    // 2026/3/1 is the first column of the per-date amounts: two rows of 店A.
+    FrmSyuukeiDsp& window = openReport(sixRows(), 5);
+    const int baseline =
+        text::pixelsToTwips(window.findChild<QFrame*>(QStringLiteral("DataBase"))->height()) - 1210;
+    ASSERT_TRUE(window.openItemsAt(pixelsOf(QPoint(960 + 30, baseline - 30))));
+    FrmItemsBehind& items = *window.itemsWindow();
+    EXPECT_EQ(column(items, ListItem), (QStringList{u"りんご"_s, u"牛乳"_s}));
+    EXPECT_EQ(foot(items), u"2件　1枚　合計 500円"_s);
+
+    auto* view = items.findChild<QTreeView*>(QStringLiteral("lstMeisai"));
+    ASSERT_NE(view, nullptr);
+    // Date and time first, then the store.
+    EXPECT_EQ(view->header()->logicalIndex(0), ListDate);
+    EXPECT_EQ(view->header()->logicalIndex(2), ListStore);
+    // A click on the amount's header sorts by it.
+    view->header()->sectionClicked(ListAmount);
+    const QStringList amounts = column(items, ListAmount);
+    EXPECT_TRUE(amounts == (QStringList{u"200"_s, u"300"_s}) ||
+                amounts == (QStringList{u"300"_s, u"200"_s}));
+
+    // The chosen rows copy as tab-separated text, in the order and columns shown.
+    view->selectAll();
+    items.copyRows();
+    const QString date = items.list().cell(0, ListDate);
+    QStringList expected;
+    for (int line = 0; line < 2; ++line)
+        expected << QStringList{date,
+                                u"09:00"_s,
+                                u"店A"_s,
+                                items.list().cell(line, ListItem),
+                                items.list().cell(line, ListCategory),
+                                amounts[line]}
+                        .join(u'\t');
+    EXPECT_EQ(QApplication::clipboard()->text(), expected.join(u'\n') + u'\n');
+
+    // A double-click on 牛乳 selects it in the editor.
+    const int milk = amounts.indexOf(u"200"_s);
+    emit view->doubleClicked(items.list().index(milk, ListItem));
+    EXPECT_EQ(editor.editor()->textCursor().selectedText(), u"牛乳"_s);
 }
 
 } // namespace

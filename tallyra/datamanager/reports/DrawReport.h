@@ -14,6 +14,7 @@
 namespace tallyra {
 
 class ListPage;
+class ReportTargets;
 class ScrolledDrawing;
 class TimeAxisGraph;
 
@@ -63,6 +64,10 @@ struct ReportLayout {
     std::shared_ptr<const TimeAxisGraph> timeAxis;
     // So does a list report with a frame's height of its page.
     std::shared_ptr<const ListPage> listPage;
+
+    // The bars, sectors and entries a click can open the items of; none for
+    // a report without any.
+    std::shared_ptr<const ReportTargets> targets;
 
     // Whichever of the two the report left; none for a report drawn whole.
     std::shared_ptr<const ScrolledDrawing> scrolledDrawing() const;

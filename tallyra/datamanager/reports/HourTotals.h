@@ -5,8 +5,23 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tallyra {
+
+// A time no hour of the day holds, and no time at all.
+inline constexpr int NoHour = -1;
+inline constexpr int NoTimeHour = 24;
+
+// The hour a receipt's total goes to in the per-hour amounts: the number its
+// time starts with, 0 without a time; NoHour past 23.
+int spendingHourOf(const QString& time);
+// The hour band a receipt counts in: NoTimeHour without a time, NoHour for
+// a time that is no clock time.
+int receiptHourOf(const QString& time);
+// The same for every text of a time pool, by id.
+std::vector<int> spendingHoursOfPool(const StringPool& times);
+std::vector<int> receiptHoursOfPool(const StringPool& times);
 
 using HourSums = std::array<double, 24>;
 using HourCounts = std::array<int, 24>;

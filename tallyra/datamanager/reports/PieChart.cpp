@@ -11,9 +11,9 @@ namespace tallyra {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kPieOrigin = 4500;   // where the pie stands under a short list
-constexpr double kRadius = 1000.0; // twips
-constexpr int kShadowOffset = 30;  // twips, 2 pixels
+constexpr int kPieOrigin = 4500;      // where the pie stands under a short list
+constexpr double kRadius = PieRadius; // twips
+constexpr int kShadowOffset = 30;     // twips, 2 pixels
 constexpr double kLabelRadius = 1200.0;
 // A number's top stands this far above its point on the label circle, around
 // origin + kLabelCentreDrop; on the right half its box starts this far left of

@@ -12,6 +12,9 @@
 
 namespace tallyra {
 
+// The radius of a pie's face, twips.
+inline constexpr int PieRadius = 1000;
+
 struct PieSlice {
     double value = 0;
     QColor shadow;

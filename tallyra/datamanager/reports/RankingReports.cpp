@@ -1,8 +1,10 @@
 #include "tallyra/datamanager/reports/RankingReports.h"
 
 #include "common/text/NumberFormat.h"
+#include "tallyra/datamanager/reports/ItemsBehind.h"
 #include "tallyra/datamanager/reports/ListPage.h"
 #include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/ReportTargets.h"
 #include "tallyra/datamanager/reports/StoreRanking.h"
 #include "tallyra/totals/StoreBreakdown.h"
 
@@ -35,12 +37,21 @@ std::shared_ptr<ListPage> startPage(ReportCanvas& canvas, const ReportInput& inp
 }
 
 // The graph surface gets the frame's part of the page from its top; the
-// layout carries the page for drawing the rest.
-ReportOutcome showPage(ReportCanvas& canvas, std::shared_ptr<ListPage> page)
+// layout carries the page for drawing the rest, and what its lines stand for.
+ReportOutcome showPage(ReportCanvas& canvas, std::shared_ptr<ListPage> page,
+                       std::shared_ptr<const ReportTargets> targets)
 {
     page->drawPart(canvas.graph, kWidth, QRect(QPoint(0, 0), canvas.frame));
     canvas.layout.listPage = std::move(page);
+    canvas.layout.targets = std::move(targets);
     return {};
+}
+
+// Text line `line` of a page and the `lines` - 1 under it, across the page.
+QRect linesArea(const ReportCanvas& canvas, int line, int lines)
+{
+    const int height = canvas.graph.lineHeight();
+    return QRect(0, line * height, kWidth, lines * height);
 }
 
 QString categoryName(const QString& key)
@@ -70,6 +81,7 @@ ReportOutcome drawStoreRanking(const ReportInput& input, ReportCanvas& canvas)
     auto page = startPage(canvas, input, QStringLiteral("店名別支出額ランキング"), 390 * n + 600,
                           QColor(130, 130, 0));
 
+    auto targets = std::make_shared<ReportTargets>();
     std::vector<double> sums;
     std::vector<int> textLines;
     for (int r = 0; r < n; ++r) {
@@ -80,9 +92,13 @@ ReportOutcome drawStoreRanking(const ReportInput& input, ReportCanvas& canvas)
             {moneyColumn(rank.sum, 20), "円", QStringLiteral(" %1").arg(rank.receipts), "枚"}));
         page->addBlankLine();
         sums.push_back(rank.sum);
+        // The entry's line and its bar's.
+        if (rank.placed)
+            targets->addArea(linesArea(canvas, textLines.back(), 2),
+                             {ReportEntry::Kind::Store, rank.name, {}, 0, rank.sum});
     }
     addBars(*page, sums, textLines);
-    return showPage(canvas, std::move(page));
+    return showPage(canvas, std::move(page), std::move(targets));
 }
 
 ReportOutcome drawCategoryRanking(const ReportInput& input, ReportCanvas& canvas)
@@ -100,6 +116,8 @@ ReportOutcome drawCategoryRanking(const ReportInput& input, ReportCanvas& canvas
     for (int id = 0; id < table.categories.size(); ++id)
         rowsOfName.insert(table.categories.text(id), rowsOfId[static_cast<std::size_t>(id)]);
 
+    const std::vector<std::optional<ReportEntry>> entries = categoryEntries(table, categories);
+    auto targets = std::make_shared<ReportTargets>();
     std::vector<double> sums;
     std::vector<int> textLines;
     for (int k = 0; k < count; ++k) {
@@ -111,9 +129,11 @@ ReportOutcome drawCategoryRanking(const ReportInput& input, ReportCanvas& canvas
                            QStringLiteral(" 明細数:%1").arg(rowsOfName.value(c.key, 0))}));
         page->addBlankLine();
         sums.push_back(c.sum);
+        if (const auto& entry = entries[static_cast<std::size_t>(k)])
+            targets->addArea(linesArea(canvas, textLines.back(), 2), *entry);
     }
     addBars(*page, sums, textLines);
-    return showPage(canvas, std::move(page));
+    return showPage(canvas, std::move(page), std::move(targets));
 }
 
 ReportOutcome drawCategoryStores(const ReportInput& input, ReportCanvas& canvas)
@@ -128,19 +148,29 @@ ReportOutcome drawCategoryStores(const ReportInput& input, ReportCanvas& canvas)
     auto page = startPage(canvas, input, QStringLiteral("分類別店舗構成"),
                           600 + 390 * count + 195 * storeLines);
 
+    const std::vector<std::optional<ReportEntry>> entries =
+        categoryEntries(input.table, categories);
+    auto targets = std::make_shared<ReportTargets>();
     for (int k = 0; k < count; ++k) {
         const KeyTotal& c = categories[static_cast<std::size_t>(k)];
-        page->addLine({rankLabel(k, c.sum, k > 0 ? categories[std::size_t(k) - 1].sum : 0),
-                       categoryName(c.key)},
-                      1400, {moneyColumn(c.sum, 20), "円"});
+        const int line =
+            page->addLine({rankLabel(k, c.sum, k > 0 ? categories[std::size_t(k) - 1].sum : 0),
+                           categoryName(c.key)},
+                          1400, {moneyColumn(c.sum, 20), "円"});
+        if (const auto& entry = entries[static_cast<std::size_t>(k)])
+            targets->addArea(linesArea(canvas, line, 1), *entry);
         // The breakdown has one block per category, in the same order.
         if (k < static_cast<int>(blocks.size())) {
-            for (const StoreTotal& s : blocks[static_cast<std::size_t>(k)].stores)
-                page->addLine({"  ", s.store}, 1400, {moneyColumn(s.sum, 25), "円"});
+            for (const StoreTotal& s : blocks[static_cast<std::size_t>(k)].stores) {
+                const int storeLine =
+                    page->addLine({"  ", s.store}, 1400, {moneyColumn(s.sum, 25), "円"});
+                targets->addArea(linesArea(canvas, storeLine, 1),
+                                 {ReportEntry::Kind::CategoryStore, c.key, s.store, 0, s.sum});
+            }
         }
         page->addBlankLine();
     }
-    return showPage(canvas, std::move(page));
+    return showPage(canvas, std::move(page), std::move(targets));
 }
 
 ReportOutcome drawTopItems(const ReportInput& input, ReportCanvas& canvas)
@@ -163,6 +193,7 @@ ReportOutcome drawTopItems(const ReportInput& input, ReportCanvas& canvas)
                           return x > y || (x == y && a < b);
                       });
 
+    auto targets = std::make_shared<ReportTargets>();
     for (std::size_t p = 0; p < places; ++p) {
         const int row = rows[p];
         const double amount = table.amount(row);
@@ -172,10 +203,13 @@ ReportOutcome drawTopItems(const ReportInput& input, ReportCanvas& canvas)
             total != 0 ? text::formatText(text::formatNumber(100 * amount / total, u"##0.0") + u'%',
                                           u"@@@@@")
                        : QString();
-        page->addLine({rankLabel(static_cast<int>(p), amount, previous), table.item(row).left(30)},
-                      2000, {moneyColumn(amount, 18), "円", " ", share});
+        const int line = page->addLine(
+            {rankLabel(static_cast<int>(p), amount, previous), table.item(row).left(30)}, 2000,
+            {moneyColumn(amount, 18), "円", " ", share});
+        targets->addArea(linesArea(canvas, line, 1),
+                         {ReportEntry::Kind::Row, table.item(row), {}, row, amount});
     }
-    return showPage(canvas, std::move(page));
+    return showPage(canvas, std::move(page), std::move(targets));
 }
 
 } // namespace tallyra

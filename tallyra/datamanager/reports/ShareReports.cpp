@@ -1,10 +1,14 @@
 #include "tallyra/datamanager/reports/ShareReports.h"
 
 #include "common/text/NumberFormat.h"
+#include "tallyra/datamanager/reports/ItemsBehind.h"
 #include "tallyra/datamanager/reports/PieChart.h"
+#include "tallyra/datamanager/reports/ReportTargets.h"
 #include "tallyra/datamanager/reports/StoreRanking.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <cmath>
 
 namespace tallyra {
@@ -57,6 +61,30 @@ QString unnamed()
     return QStringLiteral("(未分類)");
 }
 
+// Entry k's line of the list and its sector of the pie, when the pie is drawn.
+std::shared_ptr<const ReportTargets>
+shareTargets(const ReportCanvas& canvas, const std::vector<std::optional<ReportEntry>>& entries,
+             const std::vector<double>& values, double pieTotal, std::optional<int> pieOrigin)
+{
+    auto targets = std::make_shared<ReportTargets>();
+    const int line = canvas.graph.lineHeight();
+    std::vector<std::pair<double, std::optional<ReportEntry>>> sectors;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (!entries[k])
+            continue;
+        targets->addArea(QRect(0, (3 + int(k)) * line, kWidth, line), *entries[k]);
+    }
+    if (pieOrigin) {
+        // Every value takes its room in the pie; an entry that is no target
+        // leaves its sector dead.
+        for (std::size_t k = 0; k < values.size(); ++k)
+            sectors.emplace_back(values[k], entries[k]);
+        targets->setPie(QPoint(canvas.graph.widthTwips() / 2, *pieOrigin + 600), PieRadius,
+                        pieTotal, std::move(sectors));
+    }
+    return targets;
+}
+
 int shade(double from, double span, int k, int last)
 {
     return static_cast<int>(std::lround(from - span * k / last));
@@ -74,12 +102,21 @@ ReportOutcome drawStoreShare(const ReportInput& input, ReportCanvas& canvas)
     const bool withPie = n > 1 && listedTotal != 0;
     const int pieOrigin = startPage(canvas, input, QStringLiteral("店名別支出割合"), n, withPie);
 
+    std::vector<std::optional<ReportEntry>> entries;
+    std::vector<double> values;
     for (int r = 0; r < n; ++r) {
         const RankedStore& rank = ranks[static_cast<std::size_t>(r)];
         // Only the unnamed rows' own line says so; a line no store reached stays blank.
         const QString name = rank.placed && rank.name.isEmpty() ? unnamed() : rank.name;
         printShare(canvas.graph, r, name, rank.sum, listedTotal);
+        if (rank.placed)
+            entries.push_back(ReportEntry{ReportEntry::Kind::Store, rank.name, {}, 0, rank.sum});
+        else
+            entries.emplace_back();
+        values.push_back(rank.sum);
     }
+    canvas.layout.targets = shareTargets(canvas, entries, values, input.afterTax,
+                                         withPie ? std::optional(pieOrigin) : std::nullopt);
     if (!withPie)
         return {};
 
@@ -105,10 +142,15 @@ ReportOutcome drawCategoryShare(const ReportInput& input, ReportCanvas& canvas)
     const int pieOrigin =
         startPage(canvas, input, QStringLiteral(" 分類別支出割合"), count, withPie);
 
+    std::vector<double> values;
     for (int k = 0; k < count; ++k) {
         const KeyTotal& c = categories[static_cast<std::size_t>(k)];
         printShare(canvas.graph, k, c.key.isEmpty() ? unnamed() : c.key, c.sum, total);
+        values.push_back(c.sum);
     }
+    canvas.layout.targets =
+        shareTargets(canvas, categoryEntries(input.table, categories), values, input.afterTax,
+                     withPie ? std::optional(pieOrigin) : std::nullopt);
     if (!withPie)
         return {};
 

@@ -6,6 +6,7 @@
 #include "common/text/Twips.h"
 #include "tallyra/datamanager/reports/HourTotals.h"
 #include "tallyra/datamanager/reports/ReportRules.h"
+#include "tallyra/datamanager/reports/ReportTargets.h"
 #include "tallyra/datamanager/reports/TotalsWindowRules.h"
 
 #include <QHash>
@@ -88,9 +89,10 @@ void printAt(drawing::PictureSurface& g, int x, int y, const drawing::PrintItem&
 
 // One bar per calendar day that has an entry, by day rather than by position,
 // so dates standing out of order in the text still get their bar. Days
-// outside the first and last row's dates have no column.
+// outside the first and last row's dates have no column. `dates` gets each
+// bar's date text.
 std::vector<TimeAxisGraph::Bar> dateBars(const Totals& totals, QDate first, int columns,
-                                         bool amounts)
+                                         bool amounts, std::vector<QString>& dates)
 {
     QHash<qint64, std::size_t> entryOfDay;
     for (std::size_t j = 0; j < totals.DateTotals.size(); ++j) {
@@ -98,18 +100,61 @@ std::vector<TimeAxisGraph::Bar> dateBars(const Totals& totals, QDate first, int 
         if (d.isValid() && !entryOfDay.contains(d.toJulianDay()))
             entryOfDay.insert(d.toJulianDay(), j);
     }
-    std::vector<TimeAxisGraph::Bar> bars;
-    bars.reserve(static_cast<std::size_t>(entryOfDay.size()));
+    std::vector<std::pair<TimeAxisGraph::Bar, std::size_t>> entryBars;
+    entryBars.reserve(static_cast<std::size_t>(entryOfDay.size()));
     for (auto it = entryOfDay.cbegin(); it != entryOfDay.cend(); ++it) {
         const qint64 column = it.key() - first.toJulianDay();
         if (column < 0 || column >= columns)
             continue;
         const DateTotal& entry = totals.DateTotals[it.value()];
-        bars.push_back(
-            {static_cast<int>(column), amounts ? entry.sum : double(entry.receiptCount)});
+        entryBars.push_back(
+            {{static_cast<int>(column), amounts ? entry.sum : double(entry.receiptCount)},
+             it.value()});
     }
-    std::ranges::sort(bars, {}, &TimeAxisGraph::Bar::column);
+    std::ranges::sort(entryBars, {}, [](const auto& b) { return b.first.column; });
+    std::vector<TimeAxisGraph::Bar> bars;
+    bars.reserve(entryBars.size());
+    dates.clear();
+    for (const auto& [bar, entry] : entryBars) {
+        bars.push_back(bar);
+        dates.push_back(totals.DateTotals[entry].date);
+    }
     return bars;
+}
+
+// Each bar's column, from the top of the drawing down to the baseline: a low
+// bar is as easy to click as a tall one. `dates` names the bars of a
+// per-date graph.
+std::shared_ptr<ReportTargets> barTargets(int report, int height,
+                                          const std::vector<TimeAxisGraph::Bar>& bars,
+                                          const std::vector<QString>& dates)
+{
+    auto targets = std::make_shared<ReportTargets>();
+    const bool perHour = report == HourlySpendingGraph || report == HourlyReceiptGraph;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const TimeAxisGraph::Bar& bar = bars[i];
+        if (bar.value == 0)
+            continue;
+        ReportEntry entry;
+        entry.value = bar.value;
+        entry.receipts = report == DailyReceiptGraph || report == HourlyReceiptGraph;
+        QRect column;
+        if (perHour) {
+            entry.kind = report == HourlySpendingGraph ? ReportEntry::Kind::SpendingHour
+                                                       : ReportEntry::Kind::ReceiptHour;
+            entry.number = bar.column;
+            // The pitch centred on the bar.
+            const int centre = kHourPitch * bar.column + 1170 + kHourBarWidth / 2;
+            column = QRect(centre - kHourPitch / 2, 0, kHourPitch, baselineOf(height) + 1);
+        } else {
+            entry.kind = ReportEntry::Kind::Day;
+            entry.key = dates[i];
+            column =
+                QRect(kDatePitch * bar.column + kLeftMargin, 0, kDatePitch, baselineOf(height) + 1);
+        }
+        targets->addArea(column, std::move(entry));
+    }
+    return targets;
 }
 
 } // namespace
@@ -255,6 +300,7 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
         canvas.layout.hScrollMax = ranges.hScrollMax;
 
     std::vector<TimeAxisGraph::Bar> bars;
+    std::vector<QString> barDates;
     double top = 0;
     const Totals& totals = input.totals;
     const QDate firstDay = kind.perHour ? QDate() : calendarDate(input.table.date(0));
@@ -263,11 +309,11 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
         if (i < 0 || i >= static_cast<int>(totals.DateTotals.size()))
             return readError();
         top = totals.DateTotals[static_cast<std::size_t>(i)].sum;
-        bars = dateBars(totals, firstDay, days, true);
+        bars = dateBars(totals, firstDay, days, true, barDates);
     } else if (report == DailyReceiptGraph) {
         for (const DateTotal& d : totals.DateTotals)
             top = std::max(top, double(d.receiptCount));
-        bars = dateBars(totals, firstDay, days, false);
+        bars = dateBars(totals, firstDay, days, false, barDates);
     } else {
         std::array<double, 24> hourValues{};
         if (report == HourlySpendingGraph) {
@@ -297,6 +343,7 @@ ReportOutcome drawTimeAxisGraph(int report, const ReportInput& input, ReportCanv
         axis.printLine({text::formatText(scale.GridLabels[l - 1], u"@@@@@@@")});
     }
 
+    canvas.layout.targets = barTargets(report, frameHeight, bars, barDates);
     auto graph = std::make_shared<const TimeAxisGraph>(
         report, g.fontName(), frameHeight, width, firstDay, kind.perHour ? 24 : days,
         std::move(bars), scale.ScaleMax, scale.GridCount);
