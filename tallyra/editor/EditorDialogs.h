@@ -63,8 +63,10 @@ public:
     // The font dialog preset to `current`; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& current);
 
-    // The version window, modal, opened at `at`.
-    virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame);
+    // The version window, modal, opened at `at`; `dataFolder` says where the
+    // suite's files are.
+    virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame,
+                             const QString& dataFolder);
 
     // Prints the pages on the default printer as the job `title`, each page
     // of text from a new sheet, at least 10 mm from the paper's edges.
@@ -73,8 +75,7 @@ public:
                                     const QString& title);
     // Prints a drawing on the default printer as the job `title`, over as
     // many sheets as it needs up to MaxPrintedPages; more is a failure.
-    virtual PrintOutcome printPicture(const drawing::PictureOnPaper& picture,
-                                      const QString& title);
+    virtual PrintOutcome printPicture(const drawing::PictureOnPaper& picture, const QString& title);
     // The PDF file to save pages in, or empty when the user cancelled.
     virtual QString savePdfFileName(QWidget* parent, const QString& start);
 };
