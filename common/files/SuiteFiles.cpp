@@ -35,15 +35,15 @@ bool sameFile(const QString& a, const QString& b)
 
 QString programFolder()
 {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString programFolderFromTool()
+{
     const QString own = QCoreApplication::applicationDirPath();
-    const auto holdsTallyra = [](const QString& folder) {
-        return QFileInfo(QDir(folder).filePath(QStringLiteral("Tallyra"))).isExecutable();
-    };
-    if (holdsTallyra(own))
-        return own;
     for (const char* besides : {"../lib/tallyra", "../bin"}) {
         const QString folder = QDir::cleanPath(QDir(own).filePath(QString::fromLatin1(besides)));
-        if (holdsTallyra(folder))
+        if (QFileInfo(QDir(folder).filePath(QStringLiteral("Tallyra"))).isExecutable())
             return folder;
     }
     return own;
@@ -78,9 +78,8 @@ DataFolder chooseDataFolder(const QString& programFolder, const ProgramFolderFac
     return {userDataFolder, false};
 }
 
-DataFolder dataFolderInUse()
+DataFolder dataFolderInUse(const QString& programs)
 {
-    const QString programs = programFolder();
     return chooseDataFolder(
         programs, programFolderFacts(programs),
         userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));

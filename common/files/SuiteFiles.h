@@ -15,10 +15,13 @@ inline const QString LockFileName = QStringLiteral("Tallyra.lock");
 inline const QString InstalledMarkerName = QStringLiteral("tallyra-installed");
 
 // The folder that holds the nine programs (and so the add-ins): the running
-// program's own folder, or for tallyra-cli, which lives elsewhere, the
-// folder beside it that holds Tallyra (PREFIX/lib/tallyra from PREFIX/bin,
-// build/bin from build/tools).
+// program's own folder.
 QString programFolder();
+
+// The same folder seen from tallyra-cli, which lives elsewhere: the folder
+// beside it that holds Tallyra (PREFIX/lib/tallyra from PREFIX/bin,
+// build/bin from build/tools), or its own folder when none does.
+QString programFolderFromTool();
 
 // What decides where the suite's files go, as found on disk.
 struct ProgramFolderFacts {
@@ -43,8 +46,9 @@ struct DataFolder {
 DataFolder chooseDataFolder(const QString& programFolder, const ProgramFolderFacts& facts,
                             const QString& userDataFolder);
 
-// That choice for the running program and its user. Makes nothing.
-DataFolder dataFolderInUse();
+// That choice for the program folder given (by default the running
+// program's) and the running user. Makes nothing.
+DataFolder dataFolderInUse(const QString& programFolder = files::programFolder());
 QString dataFolder();
 
 // Makes the user's data folder (mode 0700, its parents as usual) when it is

@@ -323,7 +323,9 @@ QString wholeUsage()
     }
     text += u'\n' + QString::fromUtf8(IniText) + u'\n' + QString::fromUtf8(ExitText);
     // Tallyra's own files, for a script that wants its receipt.dat or settings.
-    text += u'\n' + files::dataFolderDescription(files::dataFolderInUse()) + u'\n';
+    text += u'\n' +
+            files::dataFolderDescription(files::dataFolderInUse(files::programFolderFromTool())) +
+            u'\n';
     return text;
 }
 
