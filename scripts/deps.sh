@@ -9,7 +9,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  ccache
 )
+# A script that needs more (install.sh: the icon renderer) names it here.
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -95,8 +95,13 @@ public:
     }
     std::function<void(Settings&)> settingsEdit;
 
-    void showVersion(QWidget*, QPoint, const QColor&) override { ++versionShown; }
+    void showVersion(QWidget*, QPoint, const QColor&, const QString& dataFolder) override
+    {
+        ++versionShown;
+        versionDataFolder = dataFolder;
+    }
     int versionShown = 0;
+    QString versionDataFolder;
 
     QString findInitial;
     std::optional<FindRequest> findAnswer;

@@ -1,13 +1,17 @@
 #include "common/files/SuiteFiles.h"
 
 #include "common/text/OutputPath.h"
+#include "common/text/SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
 namespace {
@@ -34,9 +38,81 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString programFolderFromTool()
+{
+    const QString own = QCoreApplication::applicationDirPath();
+    for (const char* besides : {"../lib/tallyra", "../bin"}) {
+        const QString folder = QDir::cleanPath(QDir(own).filePath(QString::fromLatin1(besides)));
+        if (QFileInfo(QDir(folder).filePath(QStringLiteral("Tallyra"))).isExecutable())
+            return folder;
+    }
+    return own;
+}
+
+ProgramFolderFacts programFolderFacts(const QString& programFolder)
+{
+    ProgramFolderFacts facts;
+    facts.installed = QFileInfo::exists(QDir(programFolder).filePath(InstalledMarkerName));
+    struct stat folder {};
+    facts.ownedByUser = ::stat(QFile::encodeName(programFolder).constData(), &folder) == 0 &&
+                        folder.st_uid == ::geteuid();
+    return facts;
+}
+
+QString userDataFolder(const QString& xdgDataHome, const QString& home)
+{
+    const QString base = QDir::isAbsolutePath(xdgDataHome)
+                             ? xdgDataHome
+                             : QDir(home).filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(QDir(base).filePath(QStringLiteral("tallyra")));
+}
+
+DataFolder chooseDataFolder(const QString& programFolder, const ProgramFolderFacts& facts,
+                            const QString& userDataFolder)
+{
+    // Writable is not enough: an install under root, CI or ~/.local is
+    // writable to its owner, and a folder of another user's would mix two
+    // people's accounts.
+    if (!facts.installed && facts.ownedByUser)
+        return {programFolder, true};
+    return {userDataFolder, false};
+}
+
+DataFolder dataFolderInUse(const QString& programs)
+{
+    return chooseDataFolder(
+        programs, programFolderFacts(programs),
+        userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
+}
+
 QString dataFolder()
 {
-    return programFolder();
+    return dataFolderInUse().path;
+}
+
+QString makeDataFolder(const DataFolder& folder)
+{
+    if (folder.isProgramFolder || QFileInfo(folder.path).isDir())
+        return {};
+    const auto cannotMake = [](const QString& path) {
+        return QStringLiteral("%1 を作れません。").arg(QDir::toNativeSeparators(path)) +
+               text::systemReason(errno);
+    };
+    const QString parent = QFileInfo(folder.path).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(parent))
+        return cannotMake(parent);
+    // The accounts are the user's alone: no one else may list or read them.
+    if (::mkdir(QFile::encodeName(folder.path).constData(), 0700) != 0 && errno != EEXIST)
+        return cannotMake(folder.path);
+    return {};
+}
+
+QString dataFolderDescription(const DataFolder& folder)
+{
+    return QStringLiteral("データの保存先: ") + QDir::toNativeSeparators(folder.path) +
+           (folder.isProgramFolder ? QStringLiteral(" (プログラムのフォルダー)")
+                                   : QStringLiteral(" (ユーザーのフォルダー)"));
 }
 
 QString settingsFile(const QString& folder)

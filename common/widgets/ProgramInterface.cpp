@@ -3,6 +3,7 @@
 #include "common/widgets/FocusVisibleStyle.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +30,12 @@ void SetUpProgramInterface(QApplication& app)
 
     // The style takes over the platform's and is owned by the application.
     QApplication::setStyle(new FocusVisibleStyle(QApplication::style()->name()));
+
+    // The icon an install lays in the icon theme, and the menu entry the
+    // desktop groups the windows under; a program run from its build folder
+    // finds no such icon and keeps the platform's.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallyra"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tallyra")));
 }
 
 } // namespace widgets

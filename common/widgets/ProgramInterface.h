@@ -1,7 +1,7 @@
 #pragma once
 // What every program sets up before its first window: Qt's own Japanese
 // texts, the installed fonts that stand for the Windows font names, and a
-// style that shows which button has the keyboard focus.
+// style that shows which button has the keyboard focus, and the installed icon.
 
 class QApplication;
 

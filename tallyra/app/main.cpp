@@ -17,9 +17,14 @@ int main(int argc, char* argv[])
 
     tallyra::TallyraState state;
     state.programFolder = files::programFolder();
-    state.dataFolder = files::dataFolder();
+    const files::DataFolder dataFolder = files::dataFolderInUse();
+    state.dataFolder = dataFolder.path;
+    const QString notMade = files::makeDataFolder(dataFolder);
     tallyra::SingleInstance instance;
-    const tallyra::LockOutcome lock = instance.acquire(state.dataFolder);
+    tallyra::LockOutcome lock = instance.acquire(state.dataFolder);
+    // The folder's own failure says more than a lock that cannot go into it.
+    if (lock.status == tallyra::LockOutcome::Status::CannotCreate && !notMade.isEmpty())
+        lock.reason = notMade;
     if (lock.status == tallyra::LockOutcome::Status::HeldByAnother)
         return 0;
 

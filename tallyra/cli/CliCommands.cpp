@@ -3,6 +3,7 @@
 #include "tallyra/cli/AddinTotalsCommand.h"
 #include "tallyra/cli/QuartanCommand.h"
 
+#include "common/files/SuiteFiles.h"
 #include "common/text/Cp932.h"
 #include "common/text/OutputPath.h"
 #include "common/text/TextRules.h"
@@ -321,6 +322,10 @@ QString wholeUsage()
         text += describe(c);
     }
     text += u'\n' + QString::fromUtf8(IniText) + u'\n' + QString::fromUtf8(ExitText);
+    // Tallyra's own files, for a script that wants its receipt.dat or settings.
+    text += u'\n' +
+            files::dataFolderDescription(files::dataFolderInUse(files::programFolderFromTool())) +
+            u'\n';
     return text;
 }
 
@@ -367,8 +372,12 @@ int run(QStringList args)
     const Command* command = args.isEmpty() ? nullptr : findCommand(args.first());
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")))
         return print(command ? commandUsage(*command) : wholeUsage());
+    if (args == QStringList{QStringLiteral("--version")})
+        return print(QStringLiteral("tallyra-cli " TALLYRA_VERSION "\n"));
     if (args.isEmpty())
         return usageError(QStringLiteral("コマンドがありません。"));
+    if (!command && args.first().startsWith(u'-'))
+        return usageError(QStringLiteral("知らないオプションです: ") + args.first() + u'。');
     if (!command)
         return usageError(QStringLiteral("知らないコマンドです: ") + args.first() + u'。');
 

@@ -81,9 +81,10 @@ std::optional<QFont> EditorDialogs::chooseFont(QWidget* parent, const QFont& cur
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
-void EditorDialogs::showVersion(QWidget* parent, QPoint at, const QColor& frame)
+void EditorDialogs::showVersion(QWidget* parent, QPoint at, const QColor& frame,
+                                const QString& dataFolder)
 {
-    FrmAboutme dialog(frame, QDateTime::currentDateTime(), parent);
+    FrmAboutme dialog(frame, QDateTime::currentDateTime(), dataFolder, parent);
     dialog.move(at);
     dialog.exec();
 }

@@ -63,8 +63,10 @@ public:
     // The font dialog preset to `current`; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& current);
 
-    // The version window, modal, opened at `at`.
-    virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame);
+    // The version window, modal, opened at `at`; `dataFolder` says where the
+    // suite's files are.
+    virtual void showVersion(QWidget* parent, QPoint at, const QColor& frame,
+                             const QString& dataFolder);
 
     // Prints the pages on the default printer as the job `title`, each page
     // of text from a new sheet, at least 10 mm from the paper's edges.

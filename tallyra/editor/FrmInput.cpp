@@ -313,9 +313,11 @@ void FrmInput::buildMenus()
     connect(add(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報..."), QStringLiteral("mnuVersion")),
             &QAction::triggered, this, [this] {
                 if (askTopmost())
-                    m_dialogs.showVersion(this,
-                                          pos() + QPoint(twipsToPixels(1200), twipsToPixels(600)),
-                                          frameColour(m_state.settings.mainframecolor, palette()));
+                    m_dialogs.showVersion(
+                        this, pos() + QPoint(twipsToPixels(1200), twipsToPixels(600)),
+                        frameColour(m_state.settings.mainframecolor, palette()),
+                        files::dataFolderDescription(
+                            {m_state.dataFolder, m_state.dataFolder == m_state.programFolder}));
             });
 
     // Never shown: the holder of the keyword list, the "/" flag and the last-used file.

@@ -163,13 +163,15 @@ QString longDateWithWeekday(QDate date)
         .arg(text::weekdayName(date));
 }
 
-FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* parent)
+FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, const QString& dataFolder,
+                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAboutme"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-    setFixedSize(twipsToPixels(8445), twipsToPixels(4050));
+    // A line under the picture says where the settings and receipt.dat are.
+    setFixedSize(twipsToPixels(8445), twipsToPixels(4050 + 420));
     paintBackground(this, frame);
 
     auto* picture = new QFrame(this);
@@ -194,9 +196,14 @@ FrmAboutme::FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* paren
     textAt(QStringLiteral("時間"), 6300, 1200, plain, this);
     // The time up to its second colon: hours and minutes.
     sunkenBox(now.time().toString(QStringLiteral("H:mm")), QStringLiteral("Timetext"), 1500, this);
-    // A long date widens the window rather than running past its edge.
+    QLabel* folder = textAt(dataFolder, 105, 4000, plain, this);
+    folder->setObjectName(QStringLiteral("Datafoldertext"));
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long date or folder widens the window rather than running past its edge.
     const int margin = twipsToPixels(8445 - 6300 - 2000);
-    setFixedSize(std::max(width(), today->geometry().right() + 1 + margin), height());
+    setFixedSize(std::max({width(), today->geometry().right() + 1 + margin,
+                           folder->geometry().right() + 1 + twipsToPixels(105)}),
+                 height());
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(twipsToPixels(6900), twipsToPixels(3480), twipsToPixels(1215),
                     twipsToPixels(375));

@@ -33,11 +33,13 @@ public:
     Syosikicard(const QColor& frame, QWidget* parent = nullptr);
 };
 
-// The version, with today's date and the time.
+// The version, with today's date and the time, and the folder the suite
+// keeps its files in (`dataFolder`, as files::dataFolderDescription says it).
 class FrmAboutme : public QDialog {
     Q_OBJECT
 public:
-    FrmAboutme(const QColor& frame, const QDateTime& now, QWidget* parent = nullptr);
+    FrmAboutme(const QColor& frame, const QDateTime& now, const QString& dataFolder,
+               QWidget* parent = nullptr);
 };
 
 // "2009年5月26日(火)" for the version window.

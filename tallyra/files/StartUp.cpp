@@ -28,7 +28,7 @@ QString whyNoFileCanBeMade(const QString& folder)
 
 QString LockOutcome::message() const
 {
-    return QStringLiteral("プログラムのフォルダーにロックファイルを作れないため、"
+    return QStringLiteral("Tallyra のファイルを置くフォルダーにロックファイルを作れないため、"
                           "二重起動を確かめずに起動します。\r\n") +
            folder + QStringLiteral("\r\n") + reason + QStringLiteral("\r\n設定 (") +
            files::SettingsFileName + QStringLiteral(") と ") + files::ExportFileName +

@@ -187,6 +187,9 @@ TEST_F(CliTest, BadArgumentsShowTheUsage)
         {{QStringLiteral("frobnicate"), input},
          QStringLiteral("知らないコマンドです: frobnicate。"),
          "tallyra-cli --help"},
+        {{QStringLiteral("--verbose"), QStringLiteral("export"), input},
+         QStringLiteral("知らないオプションです: --verbose。"),
+         "tallyra-cli --help"},
         {{QStringLiteral("export"), input},
          QStringLiteral("-o OUTFILE を指定してください。"),
          "tallyra-cli export --help"},
@@ -238,6 +241,13 @@ TEST_F(CliTest, HelpForTheWholeToolAndForOneCommand)
                              "  tallyra-cli quartan DATFILE [--month 2000年02月]\n"})
         EXPECT_TRUE(whole.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(whole.contains(QStringLiteral("終了コード")));
+    // Where Tallyra keeps its files: here the build's portable program folder.
+    EXPECT_TRUE(whole.contains(QStringLiteral("データの保存先: ")));
+    EXPECT_TRUE(whole.contains(QStringLiteral("(プログラムのフォルダー)")));
+
+    const CliRun version = runCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(version.out).startsWith(QStringLiteral("tallyra-cli ")));
 
     const struct {
         QStringList args;

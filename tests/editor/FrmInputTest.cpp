@@ -973,6 +973,9 @@ TEST_F(FrmInputTest, HelpMenuOpensTheGuideTheCardAndTheVersion)
     dialogs.answers = {QMessageBox::Ok};
     window().findChild<QAction*>(QStringLiteral("mnuVersion"))->trigger();
     EXPECT_EQ(dialogs.versionShown, 1);
+    // It says where the files are: here the program folder, a portable one.
+    EXPECT_EQ(dialogs.versionDataFolder, QStringLiteral("データの保存先: ") + programFolder.path() +
+                                             QStringLiteral(" (プログラムのフォルダー)"));
 }
 
 TEST_F(FrmInputTest, MouseInputStripShowsDocksAndIsRemembered)

@@ -58,7 +58,8 @@ TEST(HelpWindows, FormatCardAndVersionWindow)
     EXPECT_TRUE(texts.contains(QStringLiteral("（計350円）")));
     EXPECT_TRUE(texts.contains(QStringLiteral("きゅうり /食品 \\100 *2 ")));
 
-    FrmAboutme about(Qt::lightGray, QDateTime(QDate(2009, 5, 26), QTime(9, 5, 7)));
+    FrmAboutme about(Qt::lightGray, QDateTime(QDate(2009, 5, 26), QTime(9, 5, 7)),
+                     QStringLiteral("データの保存先: /home/hanako/.local/share/tallyra"));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Todaytext"))->text(),
               QStringLiteral("2009年5月26日(火)"));
@@ -69,9 +70,11 @@ TEST(HelpWindows, FormatCardAndVersionWindow)
     QFont large = before;
     large.setPointSize(16);
     QApplication::setFont(large);
-    FrmAboutme longDate(Qt::lightGray, QDateTime(QDate(2026, 12, 28), QTime(23, 59)));
+    FrmAboutme longDate(Qt::lightGray, QDateTime(QDate(2026, 12, 28), QTime(23, 59)),
+                        QStringLiteral("データの保存先: /home/a-rather-long-user-name/.local/share/"
+                                       "tallyra (ユーザーのフォルダー)"));
     QApplication::setFont(before);
-    for (const char* name : {"Todaytext", "Timetext"}) {
+    for (const char* name : {"Todaytext", "Timetext", "Datafoldertext"}) {
         const auto* box = longDate.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()))
             << name;
