@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  libtesseract-dev libleptonica-dev tesseract-ocr-script-jpan
 )
 
 missing=()
