@@ -1,0 +1,125 @@
+#include "tallyra/imagereading/EngineRecognizer.h"
+#include "tallyra/imagereading/ReceiptImage.h"
+
+#include "tests/PrintQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace tallyra::imagereading;
+
+namespace {
+
+// A small receipt as a thermal printer prints it, 600 pixels wide (about
+// 50 mm at 300 dpi), the store's name larger than the rest.
+QImage renderedReceipt()
+{
+    const struct {
+        const char16_t* text;
+        int pixels;
+    } lines[] = {{u"スーパーみどり", 46},     {u"2026年01月05日 18:42", 30},
+                 {u"牛乳          ¥189", 30}, {u"キャベツ      ¥198", 30},
+                 {u"食パン        ¥150", 30}, {u"合計          ¥537", 34}};
+    QImage image(600, 520, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    int y = 40;
+    for (const auto& line : lines) {
+        QFont font(QStringLiteral("IPAGothic"));
+        font.setPixelSize(line.pixels);
+        p.setFont(font);
+        y += line.pixels + 22;
+        p.drawText(40, y, QString::fromUtf16(line.text));
+    }
+    return image;
+}
+
+TEST(ReceiptImage, TheEngineReadsARenderedReceipt)
+{
+    QString error;
+    const auto engine = EngineRecognizer::create(error);
+    ASSERT_TRUE(engine) << error.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("receipt.png"));
+    ASSERT_TRUE(renderedReceipt().save(path));
+
+    const ImageDraft read = readReceiptImage(path, *engine);
+    ASSERT_TRUE(read.draft) << read.error.toStdString();
+    EXPECT_EQ(read.draft->store.value_or(QString()), QStringLiteral("スーパーみどり"));
+    EXPECT_EQ(read.draft->date.value_or(QDate()), QDate(2026, 1, 5));
+    EXPECT_EQ(read.draft->printedTotal.value_or(-1), 537);
+    EXPECT_TRUE(read.draft->balances());
+    EXPECT_EQ(read.page.size, QSize(600, 520));
+}
+
+TEST(ReceiptImage, FilesThatAreNoImageGetAMessage)
+{
+    QTemporaryDir dir;
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        renderedReceipt().save(&buffer, "PNG");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char16_t* says;
+    } cases[] = {
+        {"empty.png", QByteArray(), u"空のファイルです"},
+        {"scan.png", QByteArray("%PDF-1.7\n%\xe2\xe3\n1 0 obj"), u"PDF です"},
+        {"photo.jpg",
+         QByteArray("\0\0\0\x18"
+                    "ftypheic\0\0\0\0",
+                    16),
+         u"HEIC"},
+        {"notes.png", QByteArray("スーパーみどり\r\n牛乳 \\189\r\n"), u"ではありません"},
+        {"cut.png", png.left(png.size() / 2), u"画像として読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const PreparedImage prepared = prepareReceiptImage(path);
+        EXPECT_TRUE(prepared.image.isNull());
+        EXPECT_TRUE(prepared.error.contains(QString::fromUtf16(c.says)))
+            << prepared.error.toStdString();
+        EXPECT_TRUE(prepared.error.contains(QString::fromLatin1(c.name)));
+    }
+}
+
+TEST(ReceiptImage, OrientationAndSizeAreTheImageAsShown)
+{
+    QTemporaryDir dir;
+    // A phone held upright stores its photo lying down, with an EXIF orientation.
+    const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+    QImage lying(400, 200, QImage::Format_RGB32);
+    lying.fill(Qt::white);
+    QImageWriter writer(photo);
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(lying)) << writer.errorString().toStdString();
+    const PreparedImage upright = prepareReceiptImage(photo);
+    EXPECT_EQ(upright.shownSize, QSize(200, 400));
+    EXPECT_EQ(upright.image.size(), QSize(200, 400));
+
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    QImage big(5000, 1200, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    ASSERT_TRUE(big.save(path));
+    const PreparedImage prepared = prepareReceiptImage(path);
+    EXPECT_EQ(prepared.shownSize, QSize(5000, 1200));
+    EXPECT_EQ(prepared.image.width(), MaxRecognisedSide);
+    EXPECT_EQ(prepared.image.format(), QImage::Format_Grayscale8);
+}
+
+} // namespace
