@@ -64,7 +64,8 @@ QString readerSafeText(QStringView text, bool& adjusted)
     }
     // An income word makes an item line an income line: a half-width dot
     // inside it keeps it an item.
-    for (const char16_t* word : {u"入金", u"給料", u"ボーナス", u"こづかい"}) {
+    // "繰り越し" before a yen sign makes the line the carry-over, which is taken out.
+    for (const char16_t* word : {u"入金", u"給料", u"ボーナス", u"こづかい", u"繰り越し"}) {
         const QStringView w(word);
         const QString split = w.left(1).toString() + u'･' + w.mid(1).toString();
         changed |= replaceAll(s, w, split);
@@ -76,6 +77,20 @@ QString readerSafeText(QStringView text, bool& adjusted)
         s = trimmed;
     adjusted = adjusted || changed;
     return s;
+}
+
+void makeItemReaderSafe(DraftItem& item)
+{
+    // The reader looks at the whole line: a "時" in the name and a "分" in
+    // the category make a time as surely as both in one of them.
+    constexpr char16_t joint = u'\x1F';
+    QString name = item.name, category = item.category;
+    name.replace(joint, u' ');
+    category.replace(joint, u' ');
+    const QString safe = readerSafeText(name + joint + category, item.adjusted);
+    const qsizetype at = safe.indexOf(joint);
+    item.name = safe.left(at).trimmed();
+    item.category = safe.mid(at + 1).trimmed();
 }
 
 QString yenText(qint64 yen)

@@ -17,6 +17,10 @@ QString unknownStoreText();
 // end. Sets `adjusted` when anything changed; spaces at the ends go.
 QString readerSafeText(QStringView text, bool& adjusted);
 
+// The item's name and category made safe as readerSafeText does, looking at
+// the line they make together.
+void makeItemReaderSafe(DraftItem& item);
+
 // The draft in the notation, each line ending in CR LF, then one empty line:
 // store, date ("2026/1/5"), time ("9:05"), one line per item
 // ("name / category \1,234 *2", always " / " around the slash), each

@@ -260,8 +260,7 @@ void makeTextsSafe(ReceiptDraft& draft)
                 {QStringLiteral("店名を読み込める形に変えました: %1").arg(*draft.store), {}});
     }
     for (DraftItem& item : draft.items) {
-        item.name = readerSafeText(item.name, item.adjusted);
-        item.category = readerSafeText(item.category, item.adjusted);
+        makeItemReaderSafe(item);
         if (item.adjusted)
             draft.problems.push_back(
                 {QStringLiteral("品名を読み込める形に変えました: %1").arg(item.name), item.box});

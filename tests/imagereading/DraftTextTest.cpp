@@ -53,6 +53,29 @@ TEST(DraftText, NamesTheReaderWouldMisreadAreAdjustedAndReadBack)
     }
 }
 
+TEST(DraftText, NameAndCategoryAreMadeSafeTogether)
+{
+    const struct {
+        const char16_t *name, *category;
+    } cases[] = {{u"駐車3時", u"30分"},
+                 {u"2026年", u"12月5日"},
+                 {u"ﾊﾑ・ﾁｰｽﾞ", u"食品・12"},
+                 {u"お茶", u"飲料"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        ReceiptDraft d;
+        d.store = QStringLiteral("駐車場");
+        d.date = QDate(2026, 1, 5);
+        d.time = QTime(9, 5);
+        DraftItem item{
+            QString::fromUtf16(c.name), QString::fromUtf16(c.category), 300, 1, 0, 1, {}, false};
+        makeItemReaderSafe(item);
+        d.items = {item, {QStringLiteral("パン"), QString(), 200, 2, 0, 1, {}, false}};
+        EXPECT_TRUE(rowsOfDraft(d) == rowsReadBack(draftText(d))) << draftText(d).toStdString();
+        EXPECT_EQ(item.adjusted, QStringView(c.name) != u"お茶");
+    }
+}
+
 TEST(DraftText, TimeAndAmountsAsTheNotationWritesThem)
 {
     ReceiptDraft d;
