@@ -2,44 +2,19 @@
 #include "tallyra/imagereading/ReceiptImage.h"
 
 #include "tests/PrintQt.h"
+#include "tests/imagereading/RenderedReceipt.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <QFont>
 #include <QImageWriter>
-#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace tallyra::imagereading;
+using tallyra::test::renderedReceipt;
 
 namespace {
-
-// A small receipt as a thermal printer prints it, 600 pixels wide (about
-// 50 mm at 300 dpi), the store's name larger than the rest.
-QImage renderedReceipt()
-{
-    const struct {
-        const char16_t* text;
-        int pixels;
-    } lines[] = {{u"スーパーみどり", 46},     {u"2026年01月05日 18:42", 30},
-                 {u"牛乳          ¥189", 30}, {u"キャベツ      ¥198", 30},
-                 {u"食パン        ¥150", 30}, {u"合計          ¥537", 34}};
-    QImage image(600, 520, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(Qt::black);
-    int y = 40;
-    for (const auto& line : lines) {
-        QFont font(QStringLiteral("IPAGothic"));
-        font.setPixelSize(line.pixels);
-        p.setFont(font);
-        y += line.pixels + 22;
-        p.drawText(40, y, QString::fromUtf16(line.text));
-    }
-    return image;
-}
 
 TEST(ReceiptImage, TheEngineReadsARenderedReceipt)
 {
@@ -56,7 +31,7 @@ TEST(ReceiptImage, TheEngineReadsARenderedReceipt)
     EXPECT_EQ(read.draft->date.value_or(QDate()), QDate(2026, 1, 5));
     EXPECT_EQ(read.draft->printedTotal.value_or(-1), 537);
     EXPECT_TRUE(read.draft->balances());
-    EXPECT_EQ(read.page.size, QSize(600, 520));
+    EXPECT_EQ(read.page.size, renderedReceipt().size());
 }
 
 TEST(ReceiptImage, FilesThatAreNoImageGetAMessage)
