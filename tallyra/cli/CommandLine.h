@@ -12,8 +12,7 @@ namespace tallyra::cli {
 
 struct OptionSpec {
     QStringView name;  // "--ini"
-    QStringView
-        value; // what its value is called in the usage: "SETTINGS"; empty for a switch ("--json")
+    QStringView value; // what its value is called in the usage: "SETTINGS"; empty: a switch
     bool required = false;
 };
 
