@@ -243,7 +243,7 @@ const OptionSpec ShowOptions[] = {{u"--rows", u"N"}, {u"--ini", u"SETTINGS"}};
 const OptionSpec AddinTotalsOptions[] = {{u"--range", u"all|YEAR|YEAR/MONTH"},
                                          {u"--filter", u"FILTER.json"}};
 const OptionSpec QuartanOptions[] = {{u"--month", u"2000年02月"}};
-const OptionSpec ScanOptions[] = {{u"--json", u""}};
+const OptionSpec ScanOptions[] = {{u"--text", u"TEXTFILE"}, {u"--json", u""}};
 
 const Command Commands[] = {
     {u"export", u"TEXTFILE", ExportOptions,
@@ -282,6 +282,7 @@ const Command Commands[] = {
     {u"scan", u"IMAGE...", ScanOptions,
      u"レシートの画像 (PNG, JPEG, TIFF, BMP) をこのコンピューターで読み取り、\n"
      u"下書きを記法で表示します (店名、日付、時間、明細、値引き、空行)。\n"
+     u"--text のテキストにある店名と明細に近い名前はその書き方と最後の分類になります。\n"
      u"--json では画像ごとに1つのオブジェクトを引数の順に配列で表示します:\n"
      u"image, store, date (\"2026/1/5\"), time (\"9:05\"), items (name, category,\n"
      u"amount = 単価, quantity, discount = 値引き額, confidence 0-1,\n"

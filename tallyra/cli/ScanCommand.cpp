@@ -6,10 +6,14 @@
 #include "tallyra/imagereading/DraftText.h"
 #include "tallyra/imagereading/EngineRecognizer.h"
 #include "tallyra/imagereading/ReceiptImage.h"
+#include "tallyra/imagereading/Vocabulary.h"
+#include "tallyra/files/ReceiptTextFile.h"
+#include "tallyra/parser/ParseText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tallyra::cli {
@@ -96,6 +100,19 @@ void writeDraft(JsonStream& j, const ImageDraft& read)
 
 int scanImages(const Arguments& a)
 {
+    // The user's earlier receipts give the spellings and categories.
+    std::optional<Vocabulary> vocabulary;
+    if (a.has(u"--text")) {
+        const QString textFile = a.value(u"--text");
+        const text::TextReadResult read = readReceiptText(textFile);
+        if (!read.ok())
+            return complain(cannotRead(textFile, read.detailLine()), FileError);
+        ParseState st;
+        ParseResults results;
+        ParseReceiptText(read.text, Settings{}, st, results);
+        vocabulary = Vocabulary::fromItemTable(results.itemTable);
+    }
+
     QString engineError;
     const std::unique_ptr<EngineRecognizer> engine = EngineRecognizer::create(engineError);
     if (!engine)
@@ -111,7 +128,8 @@ int scanImages(const Arguments& a)
         j->beginArray();
     }
     for (const QString& image : a.files) {
-        const ImageDraft read = readReceiptImage(image, *engine);
+        const ImageDraft read =
+            readReceiptImage(image, *engine, vocabulary ? &*vocabulary : nullptr);
         unreadable |= !read.draft;
         unbalanced |= read.draft && !read.draft->balances();
         if (json) {

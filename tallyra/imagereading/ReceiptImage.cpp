@@ -89,7 +89,8 @@ PreparedImage prepareReceiptImage(const QString& path)
     return prepared;
 }
 
-ImageDraft readReceiptImage(const QString& path, TextRecognizer& recognizer)
+ImageDraft readReceiptImage(const QString& path, TextRecognizer& recognizer,
+                            const Vocabulary* vocabulary)
 {
     ImageDraft result;
     result.image = path;
@@ -108,7 +109,7 @@ ImageDraft readReceiptImage(const QString& path, TextRecognizer& recognizer)
         for (RecognisedWord& word : line.words)
             word.box = scaledBox(word.box, sx, sy);
     }
-    result.draft = readReceiptLayout(result.page);
+    result.draft = readReceiptLayout(result.page, vocabulary);
     return result;
 }
 

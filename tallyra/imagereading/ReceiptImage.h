@@ -3,6 +3,7 @@
 #include "tallyra/imagereading/ReceiptDraft.h"
 #include "tallyra/imagereading/RecognisedPage.h"
 #include "tallyra/imagereading/TextRecognizer.h"
+#include "tallyra/imagereading/Vocabulary.h"
 
 #include <QImage>
 #include <QString>
@@ -31,7 +32,8 @@ struct ImageDraft {
     QString error;
 };
 
-ImageDraft readReceiptImage(const QString& path, TextRecognizer& recognizer);
+ImageDraft readReceiptImage(const QString& path, TextRecognizer& recognizer,
+                            const Vocabulary* vocabulary = nullptr);
 
 // The longest side an image is recognised at: a receipt of 80 mm at 300 dpi
 // is under a thousand pixels wide, so a photo gets room for its margins.

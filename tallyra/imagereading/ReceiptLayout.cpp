@@ -248,6 +248,19 @@ void readTotals(Reading& r, const std::vector<Line>& lines, std::size_t from)
     }
 }
 
+void useKnownNames(ReceiptDraft& draft, const Vocabulary& vocabulary)
+{
+    if (draft.store)
+        if (const auto known = vocabulary.knownStore(*draft.store))
+            draft.store = *known;
+    for (DraftItem& item : draft.items) {
+        if (const auto known = vocabulary.knownItem(item.name)) {
+            item.name = known->name;
+            item.category = known->category;
+        }
+    }
+}
+
 void makeTextsSafe(ReceiptDraft& draft)
 {
     if (draft.store) {
@@ -298,7 +311,7 @@ qint64 ReceiptDraft::itemsTotal() const
     return sum;
 }
 
-ReceiptDraft readReceiptLayout(const RecognisedPage& page)
+ReceiptDraft readReceiptLayout(const RecognisedPage& page, const Vocabulary* vocabulary)
 {
     const std::vector<Line> lines = readableLines(page);
     Reading r;
@@ -342,6 +355,8 @@ ReceiptDraft readReceiptLayout(const RecognisedPage& page)
         r.readItemLine(lines[std::size_t(i)]);
     readTotals(r, lines, std::size_t(totals));
 
+    if (vocabulary)
+        useKnownNames(r.draft, *vocabulary);
     makeTextsSafe(r.draft);
     listDoubtfulParts(r.draft);
     return r.draft;

@@ -2,6 +2,7 @@
 
 #include "tallyra/imagereading/ReceiptDraft.h"
 #include "tallyra/imagereading/RecognisedPage.h"
+#include "tallyra/imagereading/Vocabulary.h"
 
 namespace tallyra::imagereading {
 
@@ -9,8 +10,10 @@ namespace tallyra::imagereading {
 // prominent line above the date), the date and time, the item lines down to
 // the totals block with their quantity and discount lines, and the printed
 // total. On a receipt that adds its tax on top, the printed tax becomes an
-// item so the draft balances. Names are made safe for the receipt reader.
-ReceiptDraft readReceiptLayout(const RecognisedPage& page);
+// item so the draft balances. With a vocabulary, a store or item name close
+// to one the user already wrote takes that spelling, and an item its last
+// category. Names are then made safe for the receipt reader.
+ReceiptDraft readReceiptLayout(const RecognisedPage& page, const Vocabulary* vocabulary = nullptr);
 
 // Confidence under which a line is listed for the user to check.
 inline constexpr double LowConfidence = 0.6;

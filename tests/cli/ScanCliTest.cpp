@@ -30,13 +30,19 @@ protected:
     }
 };
 
-TEST_F(ScanCliTest, PrintsTheDraftInTheNotation)
+// The text's own names and categories win; an item it does not know gets none.
+TEST_F(ScanCliTest, PrintsTheDraftInTheNotationWithTheTextsNames)
 {
-    const CliRun r = runCli({QStringLiteral("scan"), image("receipt.png", renderedReceipt())});
+    const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
+    writeBytes(earlier, tallyra::test::cp932(QStringLiteral(
+                            "スーパーみどり\n2026/1/2\n10:00\nぎゅうにゅう /乳製品 \\180\n"
+                            "キャベツ /野菜 \\200\n")));
+    const CliRun r = runCli({QStringLiteral("scan"), image("receipt.png", renderedReceipt()),
+                             QStringLiteral("--text"), earlier});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out),
               QStringLiteral("スーパーみどり\n2026/1/5\n18:42\n牛乳 /  \\189\n"
-                             "キャベツ /  \\198\n食パン /  \\150\n\n"));
+                             "キャベツ / 野菜 \\198\n食パン /  \\150\n\n"));
 }
 
 TEST_F(ScanCliTest, JsonHasOneObjectPerImageInArgumentOrder)
