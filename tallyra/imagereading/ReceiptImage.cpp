@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tallyra::imagereading {
@@ -38,6 +39,36 @@ QString refusedFileMessage(const QString& path)
             .arg(shownName(path));
     return QStringLiteral("%1 は読み取れる画像（PNG, JPEG, TIFF, BMP）ではありません。")
         .arg(shownName(path));
+}
+
+// Faded thermal print: the grey levels between the darkest and the lightest
+// hundredth of the pixels spread over the whole range, so the text is black
+// on white again. An image already of full contrast is left as it is.
+void stretchContrast(QImage& grey)
+{
+    std::array<qint64, 256> histogram{};
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            ++histogram[line[x]];
+    }
+    const qint64 pixels = qint64(grey.width()) * grey.height();
+    const qint64 tail = pixels / 100;
+    int low = 0, high = 255;
+    for (qint64 seen = 0; low < 255 && (seen += histogram[std::size_t(low)]) <= tail;)
+        ++low;
+    for (qint64 seen = 0; high > 0 && (seen += histogram[std::size_t(high)]) <= tail;)
+        --high;
+    if (high - low >= 200 || high - low < 16)
+        return;
+    std::array<uchar, 256> map{};
+    for (int v = 0; v < 256; ++v)
+        map[std::size_t(v)] = uchar(std::clamp((v - low) * 255 / (high - low), 0, 255));
+    for (int y = 0; y < grey.height(); ++y) {
+        uchar* line = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = map[line[x]];
+    }
 }
 
 QRect scaledBox(const QRect& box, double sx, double sy)
@@ -86,6 +117,7 @@ PreparedImage prepareReceiptImage(const QString& path)
         image = image.scaled(MaxRecognisedSide, MaxRecognisedSide, Qt::KeepAspectRatio,
                              Qt::SmoothTransformation);
     prepared.image = image.convertToFormat(QImage::Format_Grayscale8);
+    stretchContrast(prepared.image);
     return prepared;
 }
 

@@ -13,7 +13,7 @@
 namespace tallyra::imagereading {
 
 // An image ready for recognition: turned as its EXIF orientation says,
-// scaled down when very large, grey.
+// scaled down when very large, grey, faded print stretched to full contrast.
 struct PreparedImage {
     QImage image;    // null when the file could not be read
     QSize shownSize; // the image as the user sees it, after its EXIF rotation

@@ -97,4 +97,36 @@ TEST(ReceiptImage, OrientationAndSizeAreTheImageAsShown)
     EXPECT_EQ(prepared.image.format(), QImage::Format_Grayscale8);
 }
 
+// Faded print, grey on grey with a gradient, is read as if it were fresh.
+TEST(ReceiptImage, FadedPrintIsStretchedToFullContrast)
+{
+    QString error;
+    const auto engine = EngineRecognizer::create(error);
+    ASSERT_TRUE(engine) << error.toStdString();
+    QImage faded = renderedReceipt().convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < faded.height(); ++y) {
+        uchar* line = faded.scanLine(y);
+        for (int x = 0; x < faded.width(); ++x)
+            line[x] = uchar(150 + line[x] * 60 / 255 + x * 20 / faded.width());
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("faded.png"));
+    ASSERT_TRUE(faded.save(path));
+
+    const PreparedImage prepared = prepareReceiptImage(path);
+    int darkest = 255, lightest = 0;
+    for (int y = 0; y < prepared.image.height(); ++y)
+        for (int x = 0; x < prepared.image.width(); ++x) {
+            darkest = std::min<int>(darkest, prepared.image.constScanLine(y)[x]);
+            lightest = std::max<int>(lightest, prepared.image.constScanLine(y)[x]);
+        }
+    EXPECT_LE(darkest, 10);
+    EXPECT_GE(lightest, 245);
+
+    const ImageDraft read = readReceiptImage(path, *engine);
+    ASSERT_TRUE(read.draft) << read.error.toStdString();
+    EXPECT_EQ(read.draft->printedTotal.value_or(-1), 537);
+    EXPECT_TRUE(read.draft->balances());
+}
+
 } // namespace
