@@ -33,8 +33,11 @@ bool containsAny(const QString& s, std::initializer_list<const char16_t*> words)
 
 std::optional<qint64> yenValue(QStringView digits)
 {
+    // An engine reads a thousands comma as a point, and often with a space.
     QString plain = digits.toString();
     plain.remove(u',');
+    plain.remove(u'.');
+    plain.remove(u' ');
     // Nine digits are a hundred million yen: anything longer is a code, not a price.
     if (plain.isEmpty() || plain.size() > 9)
         return std::nullopt;
@@ -156,7 +159,7 @@ std::optional<TrailingAmount> findTrailingAmount(QStringView line)
 {
     const QString s = foldWidths(line);
     static const QRegularExpression re(QStringLiteral(
-        R"((?:[※軽*]\s*)*([-▲△])?\s*[¥\\]?\s*([-▲△])?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*(?:[※軽*]\s*)*$)"));
+        R"((?:[※軽*]\s*)*([-▲△])?\s*[¥\\]*\s*([-▲△])?\s*(\d{1,3}(?:\s*[,.]\s*\d{3})+|\d+)\s*円?\s*(?:[※軽*]\s*)*$)"));
     const auto m = re.match(s);
     if (!m.hasMatch())
         return std::nullopt;
@@ -175,11 +178,11 @@ std::optional<QuantityLine> readQuantityLine(QStringView line)
     const QString s = foldWidths(line);
     // Quantity first ("2コ×単128"), unit first ("@128 x 2", "128円×2個").
     static const QRegularExpression quantityFirst(QStringLiteral(
-        R"(^\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?\s*[×xX*]\s*(?:@|単価?)?\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?)"));
+        R"(^\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?\s*[×xXメ*]{1,2}\s*(?:@|単価?)?\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?)"));
     static const QRegularExpression unitFirst(QStringLiteral(
-        R"(^\s*(?:@|単価?)\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xX*]\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?)"));
+        R"(^\s*(?:@|単価?)\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,2}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?)"));
     static const QRegularExpression unitFirstCounted(QStringLiteral(
-        R"(^\s*¥?(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xX*]\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P))"));
+        R"(^\s*¥?(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,2}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P))"));
     QuantityLine q;
     qsizetype end = -1;
     if (const auto m = quantityFirst.match(s); m.hasMatch()) {

@@ -64,6 +64,8 @@ TEST(ReceiptFields, TrailingAmountsWithSignsAndTaxMarks)
         {u"食パン ※ ￥１８０", 180, false, u"食パン"},
         {u"キャベツ 198円 軽", 198, false, u"キャベツ"},
         {u"ポテトチップス 60g 128*", 128, false, u"ポテトチップス 60g"},
+        {u"風邪薬 ¥¥1, 480", 1480, false, u"風邪薬"}, // as an engine reads "￥１，４８０"
+        {u"風邪薬 1.480", 1480, false, u"風邪薬"},
         {u"値引 ▲30", 30, true, u"値引"},
         {u"クーポン -¥50", 50, true, u"クーポン"},
         {u"4901234567894", -1, false, u""}, // a barcode's digits are no price
