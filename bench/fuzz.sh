@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (and address and undefined
 # behaviour checks) and runs each for SECONDS (default 60), one after the other.
-#   bench/fuzz.sh [SECONDS] [TARGET ...]     # targets: parse settings receiptdat cp932 receipttext
+#   bench/fuzz.sh [SECONDS] [TARGET ...]     # targets: parse settings receiptdat cp932 receipttext receiptlayout
 #   TALLYRA_JOBS=1 nice -n 19 bench/fuzz.sh 600   # on a shared machine
 # A crash leaves its input in build-fuzz/findings/; make it a regression test.
 set -euo pipefail
@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parse settings receiptdat cp932 receipttext)
+[ ${#targets[@]} -gt 0 ] || targets=(parse settings receiptdat cp932 receipttext receiptlayout)
 bash "$root/scripts/deps.sh"
 need=()
 command -v clang++ >/dev/null || need+=(clang)
@@ -39,6 +39,11 @@ if [ -d "$build/corpus/receiptdat" ] && [ -z "$(ls -A "$build/corpus/receiptdat"
   { printf '\x3f\x09\x02\x01'
     printf '八百屋,2003/5/11,9:05,きゅうり,食品,100,\r\n魚屋,2003/5/1,24:30,鯵,,98.5,1\r\n,,,x,,1,\r\n' | iconv -f UTF-8 -t CP932; } \
     > "$build/corpus/receiptdat/example"
+fi
+# Seed the layout reader with a receipt's recognised lines, the store's line taller.
+if [ -d "$build/corpus/receiptlayout" ] && [ -z "$(ls -A "$build/corpus/receiptlayout")" ]; then
+  printf '\x02スーパーみどり\n2026年01月05日(月) 18:42\n※牛乳 ¥189\nきゅうり\n  2コ×単100  ¥200\n値引 ▲30\n小計 ¥359\n外税 ¥28\n合 計 ¥387\n' \
+    > "$build/corpus/receiptlayout/example"
 fi
 # The decoder and the text file reader start from the example receipts as
 # they lie on disk.

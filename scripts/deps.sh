@@ -10,15 +10,22 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   ccache
+  libtesseract-dev libleptonica-dev tesseract-ocr-script-jpan
 )
 # A script that needs more (install.sh: the icon renderer) names it here.
 packages+=("$@")
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+  # The Japanese language model serves where the script model is not to be had.
+  if [ "$p" = tesseract-ocr-script-jpan ] && installed tesseract-ocr-jpn; then
+    continue
   fi
+  installed "$p" || missing+=("$p")
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -30,5 +37,11 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
+for i in "${!missing[@]}"; do
+  if [ "${missing[$i]}" = tesseract-ocr-script-jpan ] &&
+    ! apt-cache policy tesseract-ocr-script-jpan | grep -q 'Candidate: [0-9]'; then
+    missing[$i]=tesseract-ocr-jpn
+  fi
+done
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 echo "Installed."

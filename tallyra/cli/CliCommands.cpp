@@ -2,6 +2,7 @@
 
 #include "tallyra/cli/AddinTotalsCommand.h"
 #include "tallyra/cli/QuartanCommand.h"
+#include "tallyra/cli/ScanCommand.h"
 
 #include "common/files/SuiteFiles.h"
 #include "common/text/Cp932.h"
@@ -243,6 +244,7 @@ const OptionSpec ShowOptions[] = {{u"--rows", u"N"}, {u"--ini", u"SETTINGS"}};
 const OptionSpec AddinTotalsOptions[] = {{u"--range", u"all|YEAR|YEAR/MONTH"},
                                          {u"--filter", u"FILTER.json"}};
 const OptionSpec QuartanOptions[] = {{u"--month", u"2000年02月"}};
+const OptionSpec ScanOptions[] = {{u"--text", u"TEXTFILE"}, {u"--json", u""}};
 
 const Command Commands[] = {
     {u"export", u"TEXTFILE", ExportOptions,
@@ -278,6 +280,18 @@ const Command Commands[] = {
      u"３ヶ月の五つの集計 (月別、日別、分類別、曜日別の支出額とレシート枚数) を\n"
      u"JSON で表示します。",
      quartanViews},
+    {u"scan", u"IMAGE...", ScanOptions,
+     u"レシートの画像 (PNG, JPEG, TIFF, BMP) をこのコンピューターで読み取り、\n"
+     u"下書きを記法で表示します (店名、日付、時間、明細、値引き、空行)。\n"
+     u"--text のテキストにある店名と明細に近い名前はその書き方と最後の分類になります。\n"
+     u"--json では画像ごとに1つのオブジェクトを引数の順に配列で表示します:\n"
+     u"image, store, date (\"2026/1/5\"), time (\"9:05\"), items (name, category,\n"
+     u"amount = 単価, quantity, discount = 値引き額, confidence 0-1,\n"
+     u"box [x, y, w, h] = EXIF の向きに直した画像のピクセル), printedTotal,\n"
+     u"itemsTotal, balances, draft。読めなかった値は null。読めない画像は\n"
+     u"{\"image\": ..., \"error\": ...}。終了コード: 0 すべて合計と一致 /\n"
+     u"5 合計と一致しない下書きがある / 1 読めない画像がある (5 より優先)。",
+     scanImages, true},
 };
 
 const char* const TextFileText =
@@ -292,7 +306,7 @@ const char* const ExitText =
     "終了コード: 0 成功 / 1 ファイルを読めない・書けない / 2 引数の誤り /\n"
     "            3 明細がない (\"データがありません。\"、何も書きません; check と problems を除く) "
     "/\n"
-    "            4 problems で問題が見つかった\n"
+    "            4 problems で問題が見つかった / 5 scan で合計と一致しない下書きがある\n"
     "            (表示を書き切れなければ 1; 読み手が途中でパイプを閉じたら\n"
     "            何も言わずに終わります)\n";
 

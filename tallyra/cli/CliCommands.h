@@ -5,7 +5,7 @@
 namespace tallyra::cli {
 
 // Exit statuses: what scripts test for.
-enum Exit { Ok = 0, FileError = 1, Usage = 2, NoData = 3, ProblemsFound = 4 };
+enum Exit { Ok = 0, FileError = 1, Usage = 2, NoData = 3, ProblemsFound = 4, Unbalanced = 5 };
 
 // Writes `message` to standard error as a sentence (ending with "。") and
 // gives back `status`: the one way the commands complain.

@@ -31,7 +31,8 @@ QString synopsis(const Command& command, int nameWidth)
     QString line =
         command.name.toString().leftJustified(nameWidth) + u' ' + command.file.toString();
     for (const OptionSpec& o : command.options) {
-        const QString option = o.name.toString() + u' ' + o.value.toString();
+        const QString option =
+            o.value.isEmpty() ? o.name.toString() : o.name.toString() + u' ' + o.value.toString();
         line += u' ' + (o.required ? option : u'[' + option + u']');
     }
     return line;
@@ -57,9 +58,11 @@ std::optional<QString> parseArguments(const Command& command, std::span<const Co
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (!looksLikeOption(arg)) {
-            if (!parsed.file.isEmpty())
+            if (!parsed.file.isEmpty() && !command.manyFiles)
                 return QStringLiteral("余分な引数です: ") + arg + u'。';
-            parsed.file = arg;
+            if (parsed.file.isEmpty())
+                parsed.file = arg;
+            parsed.files << arg;
             continue;
         }
         if (!takesOption(command, arg)) {
@@ -67,6 +70,12 @@ std::optional<QString> parseArguments(const Command& command, std::span<const Co
                 return command.name.toString() + QStringLiteral(" は ") + arg +
                        QStringLiteral(" をとりません。");
             return QStringLiteral("知らないオプションです: ") + arg + u'。';
+        }
+        const auto spec = std::find_if(command.options.begin(), command.options.end(),
+                                       [&](const OptionSpec& o) { return o.name == arg; });
+        if (spec->value.isEmpty()) {
+            parsed.options.insert(arg, QString());
+            continue;
         }
         if (args.isEmpty())
             return arg + QStringLiteral(" の後に値がありません。");

@@ -12,14 +12,15 @@ namespace tallyra::cli {
 
 struct OptionSpec {
     QStringView name;  // "--ini"
-    QStringView value; // what its value is called in the usage: "SETTINGS"
+    QStringView value; // what its value is called in the usage: "SETTINGS"; empty: a switch
     bool required = false;
 };
 
 // One command line, parsed: the file it names and the options given.
 struct Arguments {
     QString command;
-    QString file;
+    QString file;                    // the first file named
+    QStringList files;               // every file named, for a command that takes several
     QHash<QString, QString> options; // by option name; the last one given wins
 
     bool has(QStringView option) const { return options.contains(option.toString()); }
@@ -35,6 +36,7 @@ struct Command {
     std::span<const OptionSpec> options;
     QStringView description; // its paragraph of the usage, one entry per line
     int (*function)(const Arguments&);
+    bool manyFiles = false; // takes one file or more ("IMAGE...")
 };
 
 bool takesOption(const Command& command, QStringView option);

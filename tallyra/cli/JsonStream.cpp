@@ -118,4 +118,16 @@ void JsonStream::value(double v)
     put(QByteArrayView(digits, r.ptr - digits));
 }
 
+void JsonStream::boolean(bool b)
+{
+    separate();
+    put(b ? QByteArrayView("true") : QByteArrayView("false"));
+}
+
+void JsonStream::null()
+{
+    separate();
+    put("null");
+}
+
 } // namespace tallyra::cli

@@ -61,6 +61,8 @@ public:
     }
     void value(double v);
     void value(int v) { value(static_cast<double>(v)); }
+    void boolean(bool b);
+    void null();
 
     // Ends the document with a line end and gives the command's exit status:
     // `status`, or FileError when the document did not all reach the stream.
