@@ -57,6 +57,33 @@ std::vector<bool> emptyStores(const ItemTable& table)
     return storeIsEmpty;
 }
 
+// Every category's store places after all rows went in, in row order.
+struct CategoryPlaces {
+    std::vector<int> ofCategory; // index into `places` by category id, -1 for none
+    std::vector<StorePlaces> places;
+};
+
+// Puts every row into its category's places; `placed(categoryPlaces, place)`
+// hears where each row went. Categories do not affect each other, so one pass
+// keeps places for all of them, made when a category first shows up.
+template <typename Placed> CategoryPlaces placeRows(const ItemTable& table, Placed placed)
+{
+    const std::vector<bool> storeIsEmpty = emptyStores(table);
+    CategoryPlaces c;
+    c.ofCategory.assign(static_cast<std::size_t>(table.categories.size()), -1);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const ItemRow& row = table.at(r);
+        int& p = c.ofCategory[static_cast<std::size_t>(row.category)];
+        if (p < 0) {
+            p = static_cast<int>(c.places.size());
+            c.places.emplace_back();
+        }
+        placed(p, c.places[static_cast<std::size_t>(p)].add(
+                      row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount));
+    }
+    return c;
+}
+
 } // namespace
 
 void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
@@ -67,39 +94,25 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
         return;
     }
 
-    const std::vector<bool> storeIsEmpty = emptyStores(table);
-
-    // Categories do not affect each other, so one pass keeps places for all
-    // of them, made when a category first shows up.
-    std::vector<int> placesOfCategory(static_cast<std::size_t>(table.categories.size()), -1);
-    std::vector<StorePlaces> places;
+    const CategoryPlaces c = placeRows(table, [](int, int) {});
     QHash<QString, int> categoryIds;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        const ItemRow& row = table.at(r);
-        int& p = placesOfCategory[static_cast<std::size_t>(row.category)];
-        if (p < 0) {
-            p = static_cast<int>(places.size());
-            places.emplace_back();
-            categoryIds.insert(table.categories.text(row.category), row.category);
-        }
-        places[static_cast<std::size_t>(p)].add(
-            row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount);
-    }
+    for (int id = 0; id < table.categories.size(); ++id)
+        if (c.ofCategory[static_cast<std::size_t>(id)] >= 0)
+            categoryIds.insert(table.categories.text(id), id);
 
     // Blank entries of CategoryTotals have an empty key and so get the rows
     // without a category, as often as they occur; sort each category once.
-    std::vector<std::vector<StoreTotal>> sortedOf(places.size());
-    std::vector<bool> isSorted(places.size(), false);
+    std::vector<std::vector<StoreTotal>> sortedOf(c.places.size());
+    std::vector<bool> isSorted(c.places.size(), false);
     blocks.reserve(totals.CategoryTotals.size());
     for (const KeyTotal& entry : totals.CategoryTotals) {
         CategoryStores block;
         block.category = entry.key.isEmpty() ? QStringLiteral("（未分類）") : entry.key;
         const auto it = categoryIds.constFind(entry.key);
         if (it != categoryIds.cend()) {
-            const auto p =
-                static_cast<std::size_t>(placesOfCategory[static_cast<std::size_t>(*it)]);
+            const auto p = static_cast<std::size_t>(c.ofCategory[static_cast<std::size_t>(*it)]);
             if (!isSorted[p]) {
-                sortedOf[p] = places[p].sorted(table.stores);
+                sortedOf[p] = c.places[p].sorted(table.stores);
                 isSorted[p] = true;
             }
             block.stores = sortedOf[p];
@@ -111,27 +124,15 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
 
 std::vector<int> BreakdownStoreOfRows(const ItemTable& table)
 {
-    const std::vector<bool> storeIsEmpty = emptyStores(table);
-    std::vector<int> placesOfCategory(static_cast<std::size_t>(table.categories.size()), -1);
-    std::vector<StorePlaces> places;
     std::vector<std::pair<int, int>> placeOfRow; // (category's places, place)
     placeOfRow.reserve(static_cast<std::size_t>(table.rowCount()));
-    for (int r = 0; r < table.rowCount(); ++r) {
-        const ItemRow& row = table.at(r);
-        int& p = placesOfCategory[static_cast<std::size_t>(row.category)];
-        if (p < 0) {
-            p = static_cast<int>(places.size());
-            places.emplace_back();
-        }
-        const int place = places[static_cast<std::size_t>(p)].add(
-            row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount);
-        placeOfRow.emplace_back(p, place);
-    }
+    const CategoryPlaces c =
+        placeRows(table, [&](int p, int place) { placeOfRow.emplace_back(p, place); });
     // A place is named by the time the category's rows end, or never.
     std::vector<int> storeOfRow;
     storeOfRow.reserve(placeOfRow.size());
     for (const auto& [p, place] : placeOfRow) {
-        const StorePlaces& category = places[static_cast<std::size_t>(p)];
+        const StorePlaces& category = c.places[static_cast<std::size_t>(p)];
         storeOfRow.push_back(place < category.named ? category.store[std::size_t(place)] : -1);
     }
     return storeOfRow;
