@@ -40,7 +40,8 @@ ReadingHighlighter::ReadingHighlighter(ReceiptEditor* editor, const Settings& se
     connect(editor, &QPlainTextEdit::updateRequest, this, [this] { colourVisibleLines(); });
     m_colours = LineColours::on(background());
     // The page the text is drawn on takes the editor's palette after the editor.
-    editor->viewport()->installEventFilter(this);
+    m_page = editor->viewport();
+    m_page->installEventFilter(this);
     attachToDocument();
 }
 
@@ -51,10 +52,12 @@ QColor ReadingHighlighter::background() const
 }
 
 // A palette of the desktop's or of the window's own may bring another
-// background: the colours are chosen for it anew.
+// background: the colours are chosen for it anew. The page is compared by
+// the pointer kept, not asked of the editor: the page's last events come
+// while the editor is being destroyed.
 bool ReadingHighlighter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_editor->viewport() && event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange && watched == m_page) {
         const LineColours colours = LineColours::on(background());
         if (colours != m_colours) {
             m_colours = colours;

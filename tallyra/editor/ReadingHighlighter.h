@@ -45,6 +45,7 @@ private:
     void clearAllColours();
 
     ReceiptEditor* m_editor;
+    QPointer<QWidget> m_page; // the editor's viewport, which the filter watches
     QPointer<QTextDocument> m_document;
     LineReadingCache m_cache;
     LineColours m_colours;
