@@ -55,8 +55,12 @@ done
 status=0
 for target in "${targets[@]}"; do
   echo "== fuzz_$target for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=1 "$build/bench/fuzz/fuzz_$target" "$build/corpus/$target" \
-    -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
-    -artifact_prefix="$build/findings/$target-" -print_final_stats=1 2>&1 | tail -n 12 || status=1
+  # The seconds are wall time; the CPU the target had is what counts, so it
+  # is printed after the run. A unit is stopped only after 60 s: on a busy
+  # machine at a low priority a 10 s limit stopped inputs that take 0.4 s.
+  TIMEFORMAT="fuzz_$target: %R s wall, %U s user, %S s system"
+  time (ASAN_OPTIONS=detect_leaks=1 "$build/bench/fuzz/fuzz_$target" "$build/corpus/$target" \
+    -max_total_time="$seconds" -max_len=65536 -timeout=60 -rss_limit_mb=4096 \
+    -artifact_prefix="$build/findings/$target-" -print_final_stats=1 2>&1 | tail -n 12) || status=1
 done
 exit $status
