@@ -1,87 +1,62 @@
 #include "tallyra/totals/StoreBreakdown.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace tallyra {
 namespace {
 
-constexpr int MaxStoresPerCategory = 31;
+constexpr std::size_t MaxStoresPerCategory = 31;
 
-// One category's store places. Named places are always 0..named-1: a place
-// gets its name only while it is the first free one. Place `named` may
-// already hold the amounts of rows without a store.
-struct StorePlaces {
-    std::array<int, MaxStoresPerCategory> store{}; // pool ids
-    std::array<double, MaxStoresPerCategory> sum{};
-    int named = 0;
-    int current = 0; // the place the category's previous row went to
-
-    // Returns the place the amount went to.
-    int add(int storeId, bool storeIsEmpty, double amount)
-    {
-        int p = 0;
-        while (p < named && store[static_cast<std::size_t>(p)] != storeId)
-            ++p;
-        if (p < named) {
-            current = p;
-        } else if (named < MaxStoresPerCategory) {
-            current = named;
-            if (!storeIsEmpty)
-                store[static_cast<std::size_t>(named++)] = storeId;
-        }
-        sum[static_cast<std::size_t>(current)] += amount;
-        return current;
-    }
-
-    std::vector<StoreTotal> sorted(const StringPool& stores) const
-    {
-        std::vector<StoreTotal> out;
-        out.reserve(static_cast<std::size_t>(named));
-        for (std::size_t p = 0; p < static_cast<std::size_t>(named); ++p)
-            out.push_back({stores.text(store[p]), sum[p]});
-        std::stable_sort(out.begin(), out.end(),
-                         [](const StoreTotal& a, const StoreTotal& b) { return a.sum > b.sum; });
-        return out;
-    }
-};
-
-std::vector<bool> emptyStores(const ItemTable& table)
+quint64 categoryStoreKey(std::size_t category, int store)
 {
-    std::vector<bool> storeIsEmpty(static_cast<std::size_t>(table.stores.size()));
-    for (int id = 0; id < table.stores.size(); ++id)
-        storeIsEmpty[static_cast<std::size_t>(id)] = table.stores.text(id).isEmpty();
-    return storeIsEmpty;
+    return (quint64(quint32(category)) << 32) | quint32(store);
 }
 
-// Every category's store places after all rows went in, in row order.
-struct CategoryPlaces {
-    std::vector<int> ofCategory; // index into `places` by category id, -1 for none
-    std::vector<StorePlaces> places;
+// One category's stores in order of first appearance, each with the sum of
+// its own rows. A row without a store belongs to none.
+struct CategoryStoreSums {
+    std::vector<int> store; // pool ids
+    std::vector<double> sum;
+
+    // The stores listed: the largest sums, equal sums in order of first
+    // appearance, at most MaxStoresPerCategory of them.
+    std::vector<std::size_t> listed() const
+    {
+        std::vector<std::size_t> order(store.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return sum[a] > sum[b]; });
+        if (order.size() > MaxStoresPerCategory)
+            order.resize(MaxStoresPerCategory);
+        return order;
+    }
 };
 
-// Puts every row into its category's places; `placed(categoryPlaces, place)`
-// hears where each row went. Categories do not affect each other, so one pass
-// keeps places for all of them, made when a category first shows up.
-template <typename Placed> CategoryPlaces placeRows(const ItemTable& table, Placed placed)
+// Every category's store sums, by category id (empty for a category without rows).
+std::vector<CategoryStoreSums> sumStoresByCategory(const ItemTable& table)
 {
-    const std::vector<bool> storeIsEmpty = emptyStores(table);
-    CategoryPlaces c;
-    c.ofCategory.assign(static_cast<std::size_t>(table.categories.size()), -1);
+    std::vector<CategoryStoreSums> of(static_cast<std::size_t>(table.categories.size()));
+    QHash<quint64, std::size_t> slotOf; // (category, store) -> index in its category
     for (int r = 0; r < table.rowCount(); ++r) {
         const ItemRow& row = table.at(r);
-        int& p = c.ofCategory[static_cast<std::size_t>(row.category)];
-        if (p < 0) {
-            p = static_cast<int>(c.places.size());
-            c.places.emplace_back();
+        if (table.stores.text(row.store).isEmpty())
+            continue;
+        CategoryStoreSums& c = of[static_cast<std::size_t>(row.category)];
+        const quint64 key = categoryStoreKey(std::size_t(row.category), row.store);
+        auto it = slotOf.find(key);
+        if (it == slotOf.end()) {
+            it = slotOf.insert(key, c.store.size());
+            c.store.push_back(row.store);
+            c.sum.push_back(0);
         }
-        placed(p, c.places[static_cast<std::size_t>(p)].add(
-                      row.store, storeIsEmpty[static_cast<std::size_t>(row.store)], row.amount));
+        c.sum[*it] += row.amount;
     }
-    return c;
+    return of;
 }
 
 } // namespace
@@ -94,28 +69,22 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
         return;
     }
 
-    const CategoryPlaces c = placeRows(table, [](int, int) {});
+    const std::vector<CategoryStoreSums> sums = sumStoresByCategory(table);
     QHash<QString, int> categoryIds;
     for (int id = 0; id < table.categories.size(); ++id)
-        if (c.ofCategory[static_cast<std::size_t>(id)] >= 0)
-            categoryIds.insert(table.categories.text(id), id);
+        categoryIds.insert(table.categories.text(id), id);
 
     // Blank entries of CategoryTotals have an empty key and so get the rows
-    // without a category, as often as they occur; sort each category once.
-    std::vector<std::vector<StoreTotal>> sortedOf(c.places.size());
-    std::vector<bool> isSorted(c.places.size(), false);
+    // without a category, as often as they occur.
     blocks.reserve(totals.CategoryTotals.size());
     for (const KeyTotal& entry : totals.CategoryTotals) {
         CategoryStores block;
         block.category = entry.key.isEmpty() ? QStringLiteral("（未分類）") : entry.key;
         const auto it = categoryIds.constFind(entry.key);
         if (it != categoryIds.cend()) {
-            const auto p = static_cast<std::size_t>(c.ofCategory[static_cast<std::size_t>(*it)]);
-            if (!isSorted[p]) {
-                sortedOf[p] = c.places[p].sorted(table.stores);
-                isSorted[p] = true;
-            }
-            block.stores = sortedOf[p];
+            const CategoryStoreSums& c = sums[static_cast<std::size_t>(*it)];
+            for (std::size_t i : c.listed())
+                block.stores.push_back({table.stores.text(c.store[i]), c.sum[i]});
         }
         blocks.push_back(std::move(block));
     }
@@ -124,16 +93,19 @@ void BreakDownCategoriesByStore(const ItemTable& table, Totals& totals)
 
 std::vector<int> BreakdownStoreOfRows(const ItemTable& table)
 {
-    std::vector<std::pair<int, int>> placeOfRow; // (category's places, place)
-    placeOfRow.reserve(static_cast<std::size_t>(table.rowCount()));
-    const CategoryPlaces c =
-        placeRows(table, [&](int p, int place) { placeOfRow.emplace_back(p, place); });
-    // A place is named by the time the category's rows end, or never.
+    const std::vector<CategoryStoreSums> sums = sumStoresByCategory(table);
+    // (category, store) pairs the breakdown lists.
+    QSet<quint64> listed;
+    for (std::size_t category = 0; category < sums.size(); ++category)
+        for (std::size_t i : sums[category].listed())
+            listed.insert(categoryStoreKey(category, sums[category].store[i]));
     std::vector<int> storeOfRow;
-    storeOfRow.reserve(placeOfRow.size());
-    for (const auto& [p, place] : placeOfRow) {
-        const StorePlaces& category = c.places[static_cast<std::size_t>(p)];
-        storeOfRow.push_back(place < category.named ? category.store[std::size_t(place)] : -1);
+    storeOfRow.reserve(static_cast<std::size_t>(table.rowCount()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const ItemRow& row = table.at(r);
+        const bool isListed =
+            listed.contains(categoryStoreKey(std::size_t(row.category), row.store));
+        storeOfRow.push_back(isListed ? row.store : -1);
     }
     return storeOfRow;
 }

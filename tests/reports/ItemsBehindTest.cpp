@@ -88,9 +88,8 @@ TEST(ItemsBehind, AClickOpensTheRowsTheReportCountedThere)
         {"the top category", CategoryRankingReport, onLine(3), {4, 6}, 900},
         {"the uncategorised rows", CategoryShareReport, onLine(5), {2}, 100},
         {"a category of the breakdown", CategoryStoreReport, onLine(7), {0, 1, 3, 5}, 600},
-        // The store breakdown gives a row without a store to the category's
-        // next new store.
-        {"a store of a category", CategoryStoreReport, onLine(8), {0, 1, 3}, 450},
+        // A row without a store counts toward no store of the breakdown.
+        {"a store of a category", CategoryStoreReport, onLine(8), {1, 3}, 150},
         {"the dearest row", TopItemsReport, onLine(3), {6}, 500},
         {"a report without targets", SpendingReport, onLine(3), {}, 0},
     };

@@ -60,46 +60,56 @@ TEST(BreakDownCategoriesByStore, TakesCategoryTotalsAsTheyStand)
     EXPECT_EQ(totals.CategoryStoreBreakdown[2].category, "書籍");
 }
 
-TEST(BreakDownCategoriesByStore, PastThirtyOneStoresAmountsGoToThePreviousRowsStore)
+TEST(BreakDownCategoriesByStore, ListsTheThirtyOneLargestStoresEachWithItsOwnRows)
 {
     std::vector<QString> names;
     for (int i = 1; i <= 33; ++i)
         names.push_back(QStringLiteral("S%1").arg(i));
     const auto store = [&](int i) { return QStringView(names[std::size_t(i - 1)]); };
 
+    // S1..S31 take 1 each first; S32 and S33 come later with more, so the
+    // last two of the 1-yen stores (S30, S31) are the ones left out.
     std::vector<Row> rows;
     for (int i = 1; i <= 31; ++i)
         rows.push_back({u"食品", 1, store(i)});
-    // Rows of another category in between do not move 食品's previous store.
     rows.push_back({u"書籍", 1000, store(32)});
-    rows.push_back({u"食品", 100, store(32)}); // to S31
+    rows.push_back({u"食品", 100, store(32)});
     rows.push_back({u"食品", 2, store(5)});
-    rows.push_back({u"書籍", 1, u"本屋"});
-    rows.push_back({u"食品", 1000, store(33)}); // to S5
-    rows.push_back({u"食品", 10000, u""});      // no free place left either: to S5
+    rows.push_back({u"食品", 1000, store(33)});
+    rows.push_back({u"食品", 10000, u""}); // no store: listed nowhere
 
-    Pairs food = {{"S5", 11003}, {"S31", 101}};
-    for (int i = 1; i <= 30; ++i) {
+    Pairs food = {{"S33", 1000}, {"S32", 100}, {"S5", 3}};
+    for (int i = 1; i <= 29; ++i) {
         if (i != 5)
             food.emplace_back(names[std::size_t(i - 1)], 1);
     }
     const std::vector<Block> expected = {
         {"食品", food},
-        block(u"書籍", pairs({{u"S32", 1000}, {u"本屋", 1}})),
+        block(u"書籍", pairs({{u"S32", 1000}})),
     };
     EXPECT_EQ(breakDown(rows), expected);
+
+    // The rows behind each listed store are exactly its own.
+    const ItemTable table = makeTable(rows);
+    const std::vector<int> storeOf = BreakdownStoreOfRows(table);
+    ASSERT_EQ(storeOf.size(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QString name = table.stores.text(table.at(int(r)).store);
+        const bool leftOut = name.isEmpty() || name == "S30" || name == "S31";
+        EXPECT_EQ(storeOf[r], leftOut ? -1 : table.at(int(r)).store)
+            << "row " << r << " " << name.toStdString();
+    }
 }
 
-TEST(BreakDownCategoriesByStore, RowWithoutStoreFillsTheNextNewStore)
+TEST(BreakDownCategoriesByStore, RowWithoutStoreCountsTowardNoStore)
 {
     const auto blocks = breakDown({{u"食品", 100, u""},
                                    {u"食品", 50, u"A"},
                                    {u"食品", 20, u""},
                                    {u"食品", 5, u"B"},
-                                   {u"食品", 7, u""}, // no store takes it: left out
                                    {u"雑貨", 30, u""}});
     const std::vector<Block> expected = {
-        block(u"食品", pairs({{u"A", 150}, {u"B", 25}})),
+        block(u"食品", pairs({{u"A", 50}, {u"B", 5}})),
         block(u"雑貨", {}),
     };
     EXPECT_EQ(blocks, expected);
