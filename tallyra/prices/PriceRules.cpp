@@ -1,6 +1,8 @@
 #include "tallyra/prices/PriceRules.h"
 
 #include "tallyra/parser/ItemTexts.h"
+#include "tallyra/parser/ParseText.h"
+#include "tallyra/totals/TaxPass.h"
 
 #include <algorithm>
 #include <charconv>
@@ -210,6 +212,30 @@ PriceChanges PriceIndex::changes(QDate to) const
     if (atEarlyPrices != 0)
         result.basket = roundHalfAwayFromZero((spent - atEarlyPrices) / atEarlyPrices, 4);
     return result;
+}
+
+ItemTable rowsAsReceiptDat(const QString& text, const Settings& settings)
+{
+    ParseState state;
+    ParseResults results;
+    ParseReceiptText(text, settings, state, results);
+    ApplyTax(results.itemTable, settings);
+    return std::move(results.itemTable);
+}
+
+std::vector<PriceSeries> priceSeries(const PriceIndex& index, const std::vector<int>& rows)
+{
+    const ItemTable& table = index.table();
+    std::vector<PriceSeries> series;
+    QHash<QString, std::size_t> byStore;
+    for (const StoreFigures& f : storeFigures(index, rows)) {
+        byStore.insert(f.store, series.size());
+        series.push_back({f.store, {}});
+    }
+    for (const int row : rowsInDateOrder(index, rows))
+        series[byStore.value(table.store(row))].points.emplace_back(index.day(row).toJulianDay(),
+                                                                    table.amount(row));
+    return series;
 }
 
 std::vector<int> rowsInDateOrder(const PriceIndex& index, const std::vector<int>& rows)

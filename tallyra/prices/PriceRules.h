@@ -5,6 +5,7 @@
 // holds); rows whose date is no calendar day are left out and counted.
 
 #include "tallyra/parser/ItemTable.h"
+#include "tallyra/settings/Settings.h"
 
 #include <QDate>
 #include <QHash>
@@ -108,6 +109,18 @@ private:
     int m_skipped = 0;
     qint64 m_latest = 0;
 };
+
+// The rows of a receipt text as receipt.dat holds them: read the way the
+// data manager's reload reads it, then the tax pass.
+ItemTable rowsAsReceiptDat(const QString& text, const Settings& settings);
+
+// One store's amounts over time, for the graph.
+struct PriceSeries {
+    QString store;
+    std::vector<std::pair<qint64, double>> points; // Julian day and amount, in date order
+};
+// One series per store of the rows, in the order of storeFigures (lowest first).
+std::vector<PriceSeries> priceSeries(const PriceIndex& index, const std::vector<int>& rows);
 
 // The rows sorted by date, the later row of the file last on equal dates.
 std::vector<int> rowsInDateOrder(const PriceIndex& index, const std::vector<int>& rows);

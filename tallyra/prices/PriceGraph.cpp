@@ -1,0 +1,167 @@
+#include "tallyra/prices/PriceGraph.h"
+
+#include "common/drawing/GraphScale.h"
+#include "common/text/TextRules.h"
+#include "tallyra/prices/PriceRules.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <limits>
+
+namespace tallyra::prices {
+namespace {
+
+constexpr int Margin = 8;
+constexpr int BoxSize = 10;
+constexpr int Marker = 3; // the radius of a row's dot
+
+QString legendText(const PriceSeries& s)
+{
+    return text::shownText(s.store.isEmpty() ? QStringLiteral("(店名なし)") : s.store);
+}
+
+} // namespace
+
+QColor storeColour(int index)
+{
+    // Told apart on white and from each other; past them the hues go round.
+    static const QColor colours[] = {
+        QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+        QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+        QColor(0xe3, 0x77, 0xc2), QColor(0x17, 0xbe, 0xcf), QColor(0x7f, 0x7f, 0x7f),
+        QColor(0xbc, 0xbd, 0x22),
+    };
+    constexpr int count = static_cast<int>(std::size(colours));
+    if (index < count)
+        return colours[index];
+    return QColor::fromHsv((index * 47) % 360, 200, 180);
+}
+
+PriceGraphLayout::PriceGraphLayout(const std::vector<PriceSeries>& series, QSize size,
+                                   const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int line = fm.height();
+    // The legend flows left to right in rows across the top.
+    int x = Margin;
+    int y = Margin;
+    const int right = size.width() - Margin;
+    for (const PriceSeries& s : series) {
+        const int width = BoxSize + 4 + fm.horizontalAdvance(legendText(s)) + 12;
+        if (x > Margin && x + width > right) {
+            x = Margin;
+            y += line;
+        }
+        m_legendBoxes.push_back(QRect(x, y + (line - BoxSize) / 2, BoxSize, BoxSize));
+        x += width;
+    }
+    const int legendBottom = series.empty() ? Margin : y + line + 4;
+
+    double top = 0;
+    m_firstDay = std::numeric_limits<qint64>::max();
+    m_lastDay = std::numeric_limits<qint64>::min();
+    for (const PriceSeries& s : series) {
+        for (const auto& [day, amount] : s.points) {
+            top = std::max(top, amount);
+            m_firstDay = std::min(m_firstDay, day);
+            m_lastDay = std::max(m_lastDay, day);
+        }
+    }
+    if (m_firstDay > m_lastDay)
+        m_firstDay = m_lastDay = 0;
+    drawing::GraphScale scale;
+    drawing::ChooseAmountScale(scale, top);
+    m_scaleMax = scale.ScaleMax > 0 ? scale.ScaleMax : 1;
+
+    const int labelWidth = fm.horizontalAdvance(QStringLiteral("99,999,999")) + 6;
+    m_plot = QRect(QPoint(Margin + labelWidth, legendBottom + line / 2),
+                   QPoint(size.width() - Margin - Marker - 1, size.height() - Margin - line - 4));
+}
+
+QPointF PriceGraphLayout::at(qint64 day, double amount) const
+{
+    const double span = static_cast<double>(std::max<qint64>(m_lastDay - m_firstDay, 1));
+    // A single day stands in the middle.
+    const double fx = m_lastDay == m_firstDay ? 0.5 : static_cast<double>(day - m_firstDay) / span;
+    const double fy = std::clamp(amount / m_scaleMax, 0.0, 1.0);
+    return {m_plot.left() + fx * m_plot.width(), m_plot.bottom() - fy * m_plot.height()};
+}
+
+void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries>& series,
+                    const QFont& font)
+{
+    const PriceGraphLayout layout(series, size, font);
+    painter.save();
+    painter.setFont(font);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const QFontMetrics fm(font);
+    const QRect plot = layout.plot();
+
+    // Grid lines with their amounts, the same scale as the totals graphs.
+    drawing::GraphScale scale;
+    drawing::ChooseAmountScale(scale, layout.scaleMax());
+    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    for (int i = 0; i <= 4; ++i) {
+        const double amount = layout.scaleMax() * i / 4;
+        const int y = qRound(layout.at(layout.firstDay(), amount).y());
+        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, y - fm.height() / 2, plot.left() - 6, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QLocale(QLocale::Japanese).toString(qRound64(amount)));
+    }
+    painter.setPen(Qt::black);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+
+    if (series.empty())
+        painter.drawText(plot, Qt::AlignCenter,
+                         QStringLiteral("品目を選ぶと、その値段を店ごとの色で描きます。"));
+    else {
+        const int footY = plot.bottom() + 4;
+        const QString first = datText(QDate::fromJulianDay(layout.firstDay()));
+        const QString last = datText(QDate::fromJulianDay(layout.lastDay()));
+        painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
+                         Qt::AlignLeft | Qt::AlignTop, first);
+        if (layout.lastDay() != layout.firstDay())
+            painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
+                             Qt::AlignRight | Qt::AlignTop, last);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const QColor colour = storeColour(static_cast<int>(i));
+        const PriceSeries& s = series[i];
+        if (s.points.size() > 1) {
+            QPainterPath path(layout.at(s.points[0].first, s.points[0].second));
+            for (std::size_t p = 1; p < s.points.size(); ++p)
+                path.lineTo(layout.at(s.points[p].first, s.points[p].second));
+            painter.setPen(QPen(colour, 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (const auto& [day, amount] : s.points)
+            painter.drawEllipse(layout.at(day, amount), Marker, Marker);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const QRect box = layout.legendBoxes()[i];
+        painter.fillRect(box, storeColour(static_cast<int>(i)));
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRect(box.right() + 5, box.center().y() - fm.height() / 2, size.width(), fm.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, legendText(series[i]));
+    }
+    painter.restore();
+}
+
+} // namespace tallyra::prices
