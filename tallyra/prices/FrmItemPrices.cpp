@@ -151,7 +151,8 @@ FrmItemPrices::FrmItemPrices(ItemTable rows, QWidget* parent) : QWidget(parent, 
     auto* lists = new QSplitter(Qt::Horizontal, this);
     lists->addWidget(m_rowList);
     lists->addWidget(m_stores);
-    lists->setStretchFactor(1, 2);
+    lists->setStretchFactor(0, 2);
+    lists->setStretchFactor(1, 3);
     auto* parts = new QSplitter(Qt::Vertical, this);
     parts->setObjectName(QStringLiteral("splPrices"));
     parts->addWidget(m_graph);

@@ -56,6 +56,9 @@ FrmPriceChanges::FrmPriceChanges(const ItemTable& rows, QWidget* parent)
     m_items->setUniformRowHeights(true);
     m_items->setHeaderLabels({QStringLiteral("品目"), QStringLiteral("前の中央値"),
                               QStringLiteral("最近の中央値"), QStringLiteral("変化")});
+    // The names take what the figures leave: the figures stay beside them.
+    m_items->header()->setStretchLastSection(false);
+    m_items->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_basket);
@@ -103,7 +106,6 @@ void FrmPriceChanges::setRows(const ItemTable& rows)
         items << item;
     }
     m_items->addTopLevelItems(items);
-    m_items->header()->resizeSection(0, 260);
     for (int col = 1; col <= 3; ++col)
         m_items->resizeColumnToContents(col);
     if (!items.isEmpty())

@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +23,20 @@ constexpr int Marker = 3; // the radius of a row's dot
 QString legendText(const PriceSeries& s)
 {
     return text::shownText(s.store.isEmpty() ? QStringLiteral("(店名なし)") : s.store);
+}
+
+// A row's dot, drawn once per colour and stamped: drawing thousands of
+// smooth circles one by one takes longer than the rest of the graph.
+QImage dotImage(const QColor& colour)
+{
+    QImage dot(2 * Marker + 2, 2 * Marker + 2, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter p(&dot);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(Marker + 1, Marker + 1), Marker, Marker);
+    return dot;
 }
 
 } // namespace
@@ -102,10 +116,16 @@ void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries
     const QFontMetrics fm(font);
     const QRect plot = layout.plot();
 
-    // Grid lines with their amounts, the same scale as the totals graphs.
-    drawing::GraphScale scale;
-    drawing::ChooseAmountScale(scale, layout.scaleMax());
-    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    if (series.empty()) {
+        // Nothing to scale yet: only what the space is for.
+        painter.setPen(Qt::darkGray);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter,
+                         QStringLiteral("品目を選ぶと、その値段を店ごとの色で描きます。"));
+        painter.restore();
+        return;
+    }
+
+    // Grid lines with their amounts: quarters of the totals graphs' scale.
     for (int i = 0; i <= 4; ++i) {
         const double amount = layout.scaleMax() * i / 4;
         const int y = qRound(layout.at(layout.firstDay(), amount).y());
@@ -120,36 +140,54 @@ void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    if (series.empty())
-        painter.drawText(plot, Qt::AlignCenter,
-                         QStringLiteral("品目を選ぶと、その値段を店ごとの色で描きます。"));
-    else {
-        const int footY = plot.bottom() + 4;
-        const QString first = datText(QDate::fromJulianDay(layout.firstDay()));
-        const QString last = datText(QDate::fromJulianDay(layout.lastDay()));
+    // The first and last day along the foot.
+    const int footY = plot.bottom() + 4;
+    const QString first = datText(QDate::fromJulianDay(layout.firstDay()));
+    const QString last = datText(QDate::fromJulianDay(layout.lastDay()));
+    painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
+                     Qt::AlignLeft | Qt::AlignTop, first);
+    if (layout.lastDay() != layout.firstDay())
         painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
-                         Qt::AlignLeft | Qt::AlignTop, first);
-        if (layout.lastDay() != layout.firstDay())
-            painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
-                             Qt::AlignRight | Qt::AlignTop, last);
-    }
+                         Qt::AlignRight | Qt::AlignTop, last);
 
+    // Years of a common item are thousands of rows on a few hundred pixels:
+    // each store's line and dots skip what would land on a pixel already
+    // drawn, and a dot is stamped from one image drawn once per colour.
     painter.setRenderHint(QPainter::Antialiasing, true);
+    std::vector<char> dotted(static_cast<std::size_t>(size.width()) *
+                             static_cast<std::size_t>(std::max(size.height(), 0)));
     for (std::size_t i = 0; i < series.size(); ++i) {
         const QColor colour = storeColour(static_cast<int>(i));
         const PriceSeries& s = series[i];
-        if (s.points.size() > 1) {
-            QPainterPath path(layout.at(s.points[0].first, s.points[0].second));
-            for (std::size_t p = 1; p < s.points.size(); ++p)
-                path.lineTo(layout.at(s.points[p].first, s.points[p].second));
-            painter.setPen(QPen(colour, 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(s.points.size()));
+        std::fill(dotted.begin(), dotted.end(), 0);
+        std::vector<QPointF> dots;
+        for (const auto& [day, amount] : s.points) {
+            const QPointF p = layout.at(day, amount);
+            const QPoint pixel = p.toPoint();
+            if (line.isEmpty() || line.back().toPoint() != pixel)
+                line << p;
+            if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= size.width() ||
+                pixel.y() >= size.height())
+                continue;
+            char& seen = dotted[static_cast<std::size_t>(pixel.y()) *
+                                    static_cast<std::size_t>(size.width()) +
+                                static_cast<std::size_t>(pixel.x())];
+            if (!seen) {
+                seen = 1;
+                dots.push_back(p);
+            }
         }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        for (const auto& [day, amount] : s.points)
-            painter.drawEllipse(layout.at(day, amount), Marker, Marker);
+        if (line.size() > 1) {
+            painter.setPen(QPen(colour, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(line);
+        }
+        const QImage dot = dotImage(colour);
+        const QPointF centre(dot.width() / 2.0, dot.height() / 2.0);
+        for (const QPointF& p : dots)
+            painter.drawImage(p - centre, dot);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
