@@ -26,6 +26,27 @@ QString yenText(double amount)
            QStringLiteral("円");
 }
 
+// The stores sharing the lowest amount, the first three named: a common
+// item can be cheapest at dozens of stores, which the list below shows.
+QString cheapestStoresText(const std::vector<StoreFigures>& stores)
+{
+    constexpr int named = 3;
+    QStringList cheapest;
+    int more = 0;
+    for (const StoreFigures& f : stores) {
+        if (f.min != stores.front().min)
+            break;
+        if (cheapest.size() < named)
+            cheapest << text::shownText(f.store);
+        else
+            ++more;
+    }
+    QString text = cheapest.join(QStringLiteral("、"));
+    if (more > 0)
+        text += QStringLiteral(" ほか %1 店").arg(more);
+    return text;
+}
+
 } // namespace
 
 // The rows of one item as a list: date, store, amount. A model, not an item
@@ -124,6 +145,8 @@ FrmItemPrices::FrmItemPrices(ItemTable rows, QWidget* parent) : QWidget(parent, 
     QFont big = m_summary->font();
     big.setBold(true);
     m_summary->setFont(big);
+    // A long line is cut at the window's edge rather than widening the window.
+    m_summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_graph = new PriceGraphView(this);
     m_graph->setObjectName(QStringLiteral("picPriceGraph"));
@@ -268,12 +291,7 @@ bool FrmItemPrices::showItem(const QString& name)
     for (int c = 0; c < 6; ++c)
         m_stores->resizeColumnToContents(c);
 
-    QStringList cheapest;
-    for (const StoreFigures& f : stores) {
-        if (f.min == stores.front().min)
-            cheapest << text::shownText(f.store);
-    }
-    m_summary->setText(QStringLiteral("いちばん安い店: ") + cheapest.join(QStringLiteral("、")) +
+    m_summary->setText(QStringLiteral("いちばん安い店: ") + cheapestStoresText(stores) +
                        QStringLiteral(" (") + yenText(stores.front().min) +
                        QStringLiteral(")　　%1 件　合計 %2")
                            .arg(rows.size())

@@ -65,15 +65,23 @@ PriceGraphLayout::PriceGraphLayout(const std::vector<PriceSeries>& series, QSize
     int x = Margin;
     int y = Margin;
     const int right = size.width() - Margin;
-    for (const PriceSeries& s : series) {
-        const int width = BoxSize + 4 + fm.horizontalAdvance(legendText(s)) + 12;
-        if (x > Margin && x + width > right) {
+    const int legendRows = std::max(1, size.height() / 3 / std::max(line, 1));
+    const int moreWidth = fm.horizontalAdvance(QStringLiteral("ほか 999 店"));
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const int width = BoxSize + 4 + fm.horizontalAdvance(legendText(series[i])) + 12;
+        const bool lastRow = (y - Margin) / line == legendRows - 1;
+        // On the last row an entry leaves room for the count of those left out.
+        const int room = lastRow && i + 1 < series.size() ? moreWidth : 0;
+        if (x > Margin && x + width + room > right) {
+            if (lastRow)
+                break;
             x = Margin;
             y += line;
         }
         m_legendBoxes.push_back(QRect(x, y + (line - BoxSize) / 2, BoxSize, BoxSize));
         x += width;
     }
+    m_legendMoreAt = QPoint(x, y);
     const int legendBottom = series.empty() ? Margin : y + line + 4;
 
     double top = 0;
@@ -191,7 +199,13 @@ void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    for (std::size_t i = 0; i < series.size(); ++i) {
+    const std::size_t inLegend = layout.legendBoxes().size();
+    painter.setPen(Qt::black);
+    if (inLegend < series.size())
+        painter.drawText(QRect(layout.legendMoreAt(), QSize(size.width(), fm.height())),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("ほか %1 店").arg(series.size() - inLegend));
+    for (std::size_t i = 0; i < inLegend; ++i) {
         const QRect box = layout.legendBoxes()[i];
         painter.fillRect(box, storeColour(static_cast<int>(i)));
         painter.setPen(Qt::black);

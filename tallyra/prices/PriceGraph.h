@@ -25,8 +25,11 @@ public:
     PriceGraphLayout(const std::vector<PriceSeries>& series, QSize size, const QFont& font);
 
     QRect plot() const { return m_plot; }
-    // The legend's entries: a colour box and the store name beside it.
+    // The legend's entries: a colour box and the store name beside it. The
+    // legend takes at most a third of the height: the stores past it are
+    // counted after the last entry (the store list has their colours too).
     const std::vector<QRect>& legendBoxes() const { return m_legendBoxes; }
+    QPoint legendMoreAt() const { return m_legendMoreAt; }
     double scaleMax() const { return m_scaleMax; }
     qint64 firstDay() const { return m_firstDay; }
     qint64 lastDay() const { return m_lastDay; }
@@ -36,6 +39,7 @@ public:
 private:
     QRect m_plot;
     std::vector<QRect> m_legendBoxes;
+    QPoint m_legendMoreAt;
     double m_scaleMax = 0;
     qint64 m_firstDay = 0;
     qint64 m_lastDay = 0;

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -81,6 +82,34 @@ TEST(PriceGraph, EachRowIsADotInItsStoresColour)
     const QPoint empty = layout.at(2460025, 300 + (layout.scaleMax() - 300) / 3).toPoint();
     EXPECT_EQ(image.pixelColor(empty), QColor(Qt::white));
     EXPECT_NE(storeColour(0), storeColour(1));
+}
+
+// Forty stores in a small graph: the legend keeps to the top third and
+// counts the stores it leaves out; the plot keeps the rest.
+TEST(PriceGraph, ALongLegendLeavesTheGraphItsRoom)
+{
+    std::vector<PriceSeries> series;
+    for (int i = 0; i < 40; ++i)
+        series.push_back(
+            {QStringLiteral("スーパーマーケット %1 号店").arg(i), {{2460000 + i, 100.0 + i}}});
+    const QSize size(360, 240);
+    const QFont font;
+    const PriceGraphLayout layout(series, size, font);
+    ASSERT_FALSE(layout.legendBoxes().empty());
+    EXPECT_LT(layout.legendBoxes().size(), series.size());
+    EXPECT_LE(layout.legendBoxes().back().bottom(), size.height() / 3);
+    EXPECT_GT(layout.plot().height(), size.height() / 2);
+    const QImage image = render(series, size, font);
+    for (std::size_t s = 0; s < layout.legendBoxes().size(); ++s)
+        EXPECT_EQ(image.pixelColor(layout.legendBoxes()[s].center()), storeColour(int(s)));
+    // The count of the rest is written where the legend stops: dark pixels there.
+    const QRect more(layout.legendMoreAt(), QSize(40, QFontMetrics(font).height()));
+    bool written = false;
+    for (int x = more.left(); x < more.right() && !written; ++x) {
+        for (int y = more.top(); y < more.bottom() && !written; ++y)
+            written = image.pixelColor(x, y).lightness() < 128;
+    }
+    EXPECT_TRUE(written);
 }
 
 // Stores past the first ten still get colours of their own.
