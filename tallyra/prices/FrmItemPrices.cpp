@@ -106,13 +106,20 @@ PriceGraphView::PriceGraphView(QWidget* parent) : QWidget(parent)
 void PriceGraphView::setSeries(std::vector<PriceSeries> series)
 {
     m_series = std::move(series);
+    m_chosen = -1;
+    update();
+}
+
+void PriceGraphView::setChosen(int store)
+{
+    m_chosen = store;
     update();
 }
 
 void PriceGraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawPriceGraph(painter, size(), m_series, font());
+    drawPriceGraph(painter, size(), m_series, font(), m_chosen);
 }
 
 FrmItemPrices::FrmItemPrices(ItemTable rows, QWidget* parent) : QWidget(parent, Qt::Window)
@@ -170,6 +177,11 @@ FrmItemPrices::FrmItemPrices(ItemTable rows, QWidget* parent) : QWidget(parent, 
     m_stores->setHeaderLabels({QStringLiteral("店名"), QStringLiteral("件数"),
                                QStringLiteral("最安"), QStringLiteral("最高"),
                                QStringLiteral("最後"), QStringLiteral("最後の日付")});
+
+    // The stores are listed in the graph's order: the row is the series.
+    connect(m_stores, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        m_graph->setChosen(item ? m_stores->indexOfTopLevelItem(item) : -1);
+    });
 
     auto* lists = new QSplitter(Qt::Horizontal, this);
     lists->addWidget(m_rowList);

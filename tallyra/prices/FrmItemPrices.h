@@ -25,19 +25,24 @@ public:
     explicit PriceGraphView(QWidget* parent = nullptr);
     void setSeries(std::vector<PriceSeries> series);
     const std::vector<PriceSeries>& series() const { return m_series; }
+    // The store drawn over the others, the rest faded; -1 for none.
+    void setChosen(int store);
+    int chosen() const { return m_chosen; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<PriceSeries> m_series;
+    int m_chosen = -1;
 };
 
 // "品目の値段": an item name with completion (a part of a name finds every
 // name holding it, after folding), then the item's rows in date order, its
 // graph with one colour per store, and per store the rows, lowest, highest
 // and last amount, the cheapest store marked. Enter shows the name typed (or
-// the first name holding it); Esc closes.
+// the first name holding it); choosing a store in its list draws it over the
+// others in the graph; Esc closes.
 class FrmItemPrices : public QWidget {
     Q_OBJECT
 public:

@@ -114,8 +114,15 @@ QPointF PriceGraphLayout::at(qint64 day, double amount) const
     return {m_plot.left() + fx * m_plot.width(), m_plot.bottom() - fy * m_plot.height()};
 }
 
+QColor fadedColour(const QColor& colour)
+{
+    constexpr int keep = 30; // percent of the colour kept over white
+    auto fade = [](int c) { return 255 - (255 - c) * keep / 100; };
+    return QColor(fade(colour.red()), fade(colour.green()), fade(colour.blue()));
+}
+
 void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries>& series,
-                    const QFont& font)
+                    const QFont& font, int chosen)
 {
     const PriceGraphLayout layout(series, size, font);
     painter.save();
@@ -164,8 +171,18 @@ void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries
     painter.setRenderHint(QPainter::Antialiasing, true);
     std::vector<char> dotted(static_cast<std::size_t>(size.width()) *
                              static_cast<std::size_t>(std::max(size.height(), 0)));
+    // The chosen store last, over the others.
+    std::vector<std::size_t> order;
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const QColor colour = storeColour(static_cast<int>(i));
+        if (static_cast<int>(i) != chosen)
+            order.push_back(i);
+    }
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < series.size())
+        order.push_back(static_cast<std::size_t>(chosen));
+    const bool fading = order.size() == series.size() && chosen >= 0;
+    for (const std::size_t i : order) {
+        const QColor own = storeColour(static_cast<int>(i));
+        const QColor colour = fading && static_cast<int>(i) != chosen ? fadedColour(own) : own;
         const PriceSeries& s = series[i];
         QPolygonF line;
         line.reserve(static_cast<qsizetype>(s.points.size()));

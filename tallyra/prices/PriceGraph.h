@@ -45,8 +45,13 @@ private:
     qint64 m_lastDay = 0;
 };
 
-// Draws the graph onto `painter`'s device, filling `size`.
+// A store's colour faded towards white: the other stores while one is chosen.
+QColor fadedColour(const QColor& colour);
+
+// Draws the graph onto `painter`'s device, filling `size`. With `chosen` (an
+// index of `series`) that store is drawn over the others in its colour and
+// the others faded.
 void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries>& series,
-                    const QFont& font);
+                    const QFont& font, int chosen = -1);
 
 } // namespace tallyra::prices

@@ -84,6 +84,36 @@ TEST(PriceGraph, EachRowIsADotInItsStoresColour)
     EXPECT_NE(storeColour(0), storeColour(1));
 }
 
+// A chosen store is drawn over the others in its colour; the others fade.
+TEST(PriceGraph, AChosenStoreStandsOverTheOthers)
+{
+    // Both stores have a row on the same day at the same amount: one dot.
+    const std::vector<PriceSeries> series = {
+        {QStringLiteral("安い店"), {{2460000, 100}, {2460050, 200}}},
+        {QStringLiteral("高い店"), {{2460050, 200}, {2460100, 300}}},
+    };
+    const QSize size(480, 320);
+    const QFont font;
+    const PriceGraphLayout layout(series, size, font);
+    const QPoint shared = layout.at(2460050, 200).toPoint();
+    const QPoint first = layout.at(2460000, 100).toPoint();
+    const QPoint second = layout.at(2460100, 300).toPoint();
+    EXPECT_EQ(render(series, size, font).pixelColor(shared), storeColour(1)); // drawn last
+
+    for (int chosen = 0; chosen < 2; ++chosen) {
+        SCOPED_TRACE(chosen);
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        drawPriceGraph(painter, size, series, font, chosen);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(shared), storeColour(chosen));
+        const QPoint own = chosen == 0 ? first : second;
+        const QPoint other = chosen == 0 ? second : first;
+        EXPECT_EQ(image.pixelColor(own), storeColour(chosen));
+        EXPECT_EQ(image.pixelColor(other), fadedColour(storeColour(1 - chosen)));
+    }
+}
+
 // Forty stores in a small graph: the legend keeps to the top third and
 // counts the stores it leaves out; the plot keeps the rest.
 TEST(PriceGraph, ALongLegendLeavesTheGraphItsRoom)
@@ -197,6 +227,12 @@ TEST(FrmItemPrices, EnterShowsTheRowsTheGraphAndTheCheapestStore)
     ASSERT_NE(graph, nullptr);
     ASSERT_EQ(graph->series().size(), 3u);
     EXPECT_EQ(graph->series()[0].store, QStringLiteral("八百屋"));
+    // Choosing a store in the list draws it over the others.
+    stores->setFocus();
+    QTest::keyClick(stores, Qt::Key_Down);
+    EXPECT_EQ(graph->chosen(), stores->indexOfTopLevelItem(stores->currentItem()));
+    stores->setCurrentItem(stores->topLevelItem(0));
+    EXPECT_EQ(graph->chosen(), 0);
     // The window shows what the graph function draws: the cheapest store's dot.
     const QImage shown = graph->grab().toImage();
     const PriceGraphLayout layout(graph->series(), graph->size(), graph->font());
