@@ -175,6 +175,14 @@ TEST_F(PricesCli, TheTotalIsRoundedToCents)
     EXPECT_TRUE(r.out.contains("\"total\": 0.3,\n")) << r.out.constData();
 }
 
+// Rows, but none with a calendar date: no span to compare, said as nulls.
+TEST_F(PricesCli, NoCalendarDateLeavesTheSpansNull)
+{
+    writeBytes(text(), cp932(QStringLiteral("店\n2024/2/30\n茶 \\100\n")));
+    EXPECT_EQ(prices({"--changes"}), json(R"({"from": null, "to": null, "items": [],
+                                             "basket": null, "skipped": 1})"));
+}
+
 TEST_F(PricesCli, ExitStatuses)
 {
     const struct {
