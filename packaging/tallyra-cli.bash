@@ -19,7 +19,7 @@ _tallyra_cli()
             COMPREPLY=($(compgen -W "all" -- "$cur"))
             return
             ;;
-        --rows | --month)
+        --rows | --month | --item | --to)
             return
             ;;
     esac

@@ -1,6 +1,7 @@
 #include "tallyra/cli/CliCommands.h"
 
 #include "tallyra/cli/AddinTotalsCommand.h"
+#include "tallyra/cli/PricesCommand.h"
 #include "tallyra/cli/QuartanCommand.h"
 #include "tallyra/cli/ScanCommand.h"
 
@@ -243,6 +244,8 @@ const OptionSpec TextOptions[] = {{u"--ini", u"SETTINGS"}};
 const OptionSpec ShowOptions[] = {{u"--rows", u"N"}, {u"--ini", u"SETTINGS"}};
 const OptionSpec AddinTotalsOptions[] = {{u"--range", u"all|YEAR|YEAR/MONTH"},
                                          {u"--filter", u"FILTER.json"}};
+const OptionSpec PricesOptions[] = {
+    {u"--item", u"NAME"}, {u"--changes", u""}, {u"--to", u"DATE"}, {u"--ini", u"SETTINGS"}};
 const OptionSpec QuartanOptions[] = {{u"--month", u"2000年02月"}};
 const OptionSpec ScanOptions[] = {{u"--text", u"TEXTFILE"}, {u"--json", u""}};
 
@@ -269,6 +272,16 @@ const Command Commands[] = {
      u"暦にない日付、時計にない時間、日付と時間のエラー、保存できない文字) を\n"
      u"1行に1つ「TEXTFILE:行: 内容」の形で行の順に表示します。",
      problems},
+    {u"prices", u"TEXTFILE", PricesOptions,
+     u"品目の値段を JSON で表示します (税を加えた金額で、品目名は NFKC にして\n"
+     u"空白を除いて比べます)。\n"
+     u"--item NAME: その品目の明細 (rows: date, store, amount; receipt.dat の順)、\n"
+     u"店ごとの件数・最安・最高・最後の金額とその日付 (stores、最安の順)、合計 (total)。\n"
+     u"--changes: to (--to DATE、既定は最後の日付) までの 365 日と、その前の 365 日\n"
+     u"(from から) の両方で買った品目の中央値 (earlier, recent) と変化 (change =\n"
+     u"recent / earlier - 1、大きい順)、その品目の最近の支出の変化 (basket)。\n"
+     u"暦にない日付の明細は除き、その数を skipped に示します。",
+     prices},
     {u"addin-totals", u"DATFILE", AddinTotalsOptions,
      u"receipt.dat をアドインと同じく読み、データ範囲 (--range) とフィルター\n"
      u"(--filter: {\"stores\": [...], \"categories\": [...], \"days\": [\"2003/5/12\"],\n"
@@ -355,6 +368,16 @@ QString commandUsage(const Command& c)
 }
 
 } // namespace
+
+int loadDatRows(const Arguments& args, ItemTable& rows)
+{
+    Loaded l;
+    if (const int status = load(args, l))
+        return status;
+    ApplyTax(l.results.itemTable, l.settings);
+    rows = std::move(l.results.itemTable);
+    return Ok;
+}
 
 int complain(const QString& message, int status)
 {

@@ -109,11 +109,17 @@ void JsonStream::value(double v)
         put("null");
         return;
     }
-    char digits[32];
+    char digits[64];
     // Whole amounts and counts as integers: what a script compares them with.
     constexpr double exactIntegers = 9007199254740992.0; // 2^53
-    const auto r = std::trunc(v) == v && std::fabs(v) <= exactIntegers
+    // Fractions in positional digits too (a change of 0.0001, not 1e-04);
+    // only what is too small for that keeps the exponent.
+    constexpr double smallestPositional = 1e-9;
+    const double size = std::fabs(v);
+    const auto r = std::trunc(v) == v && size <= exactIntegers
                        ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v))
+                   : size >= smallestPositional && size <= exactIntegers
+                       ? std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed)
                        : std::to_chars(digits, digits + sizeof digits, v);
     put(QByteArrayView(digits, r.ptr - digits));
 }

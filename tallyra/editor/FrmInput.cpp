@@ -31,6 +31,8 @@
 #include "tallyra/parser/DateTimeCheck.h"
 #include "tallyra/parser/DateTimeLines.h"
 #include "tallyra/parser/ParseText.h"
+#include "tallyra/prices/FrmItemPrices.h"
+#include "tallyra/prices/FrmPriceChanges.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,6 +287,11 @@ void FrmInput::buildMenus()
     highlight->setCheckable(true);
     highlight->setChecked(true);
     connect(highlight, &QAction::toggled, this, [this](bool on) { m_highlighter->setEnabled(on); });
+    tools->addSeparator();
+    connect(add(tools, QStringLiteral("品目の値段"), QStringLiteral("mnuItemPrices")),
+            &QAction::triggered, this, &FrmInput::openItemPrices);
+    connect(add(tools, QStringLiteral("値上がり"), QStringLiteral("mnuPriceChanges")),
+            &QAction::triggered, this, &FrmInput::openPriceChanges);
     tools->addSeparator();
     m_stripMenuItem =
         add(tools, QStringLiteral("マウスインプット機能"), QStringLiteral("mnuMouseInput"));
@@ -819,6 +826,38 @@ void FrmInput::openDataManager()
 {
     if (m_dataManager)
         m_dataManager->open();
+}
+
+// Both price windows read the text as a reload does, tax pass included; a
+// second click reads it again into the window already open.
+void FrmInput::openItemPrices()
+{
+    if (!askTopmost())
+        return;
+    ItemTable rows = prices::rowsAsReceiptDat(m_editor->editorText(), m_state.settings);
+    auto* window = findChild<prices::FrmItemPrices*>();
+    if (window)
+        window->setRows(std::move(rows));
+    else
+        window = new prices::FrmItemPrices(std::move(rows), this);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void FrmInput::openPriceChanges()
+{
+    if (!askTopmost())
+        return;
+    const ItemTable rows = prices::rowsAsReceiptDat(m_editor->editorText(), m_state.settings);
+    auto* window = findChild<prices::FrmPriceChanges*>();
+    if (window)
+        window->setRows(rows);
+    else
+        window = new prices::FrmPriceChanges(rows, this);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void FrmInput::reloadData()

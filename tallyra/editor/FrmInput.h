@@ -111,6 +111,8 @@ private:
     void openKeywordEditor();
     void openDataManager();
     void reloadData();
+    void openItemPrices();
+    void openPriceChanges();
     void showProblems();
     void refreshProblems();
     void goToLine(int line);

@@ -6,6 +6,8 @@
 #include "tallyra/editor/FrmInput.h"
 #include "tallyra/editor/FrmSetting.h"
 #include "tallyra/editor/ReceiptEditor.h"
+#include "tallyra/prices/FrmItemPrices.h"
+#include "tallyra/prices/FrmPriceChanges.h"
 
 #include "common/text/AtomicFileWriter.h"
 #include "common/text/Cp932.h"
@@ -29,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -746,6 +749,38 @@ TEST_F(FrmInputTest, ReadoutsNeitherOverlapNorCutTheirTexts)
             }
         }
     }
+}
+
+// The price windows read the text as a reload does, with the tax added; a
+// second click reads the text again into the window already open.
+TEST_F(FrmInputTest, PriceWindowsReadTheTextWithTheTaxAdded)
+{
+    window().load({});
+    state.settings.tax = 10;
+    state.settings.taxcancel1 = QStringLiteral("内税");
+    state.settings.taxcancel2 = QStringLiteral("非課税");
+    window().editor()->setEditorText(
+        QStringLiteral("店\r\n2023/6/1\r\n茶 \\100\r\n\r\n店\r\n2024/6/1\r\n茶 \\200"));
+    window().findChild<QAction*>(QStringLiteral("mnuItemPrices"))->trigger();
+    auto* prices = window().findChild<prices::FrmItemPrices*>();
+    ASSERT_NE(prices, nullptr);
+    EXPECT_TRUE(prices->isVisible());
+    ASSERT_TRUE(prices->showItem(QStringLiteral("茶")));
+    auto* stores = prices->findChild<QTreeWidget*>(QStringLiteral("lstStorePrices"));
+    EXPECT_EQ(stores->topLevelItem(0)->text(2), QStringLiteral("110円"));
+    EXPECT_EQ(stores->topLevelItem(0)->text(3), QStringLiteral("220円"));
+
+    window().editor()->setEditorText(QStringLiteral("店\r\n2024/6/1\r\n茶 \\300"));
+    window().findChild<QAction*>(QStringLiteral("mnuItemPrices"))->trigger();
+    EXPECT_EQ(window().findChildren<prices::FrmItemPrices*>().size(), 1);
+    EXPECT_EQ(stores->topLevelItem(0)->text(2), QStringLiteral("330円"));
+
+    window().findChild<QAction*>(QStringLiteral("mnuPriceChanges"))->trigger();
+    auto* changes = window().findChild<prices::FrmPriceChanges*>();
+    ASSERT_NE(changes, nullptr);
+    EXPECT_TRUE(changes->isVisible());
+    prices->close();
+    changes->close();
 }
 
 TEST_F(FrmInputTest, ErrorCheckAndFindNextFromTheMenus)
