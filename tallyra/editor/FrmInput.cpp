@@ -1056,6 +1056,7 @@ void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>
     if (kept)
         document.findBlockByNumber(at.line + added).setUserData(kept.release());
 
+    const bool panelWasHidden = m_draftPanel->isHidden();
     showDraftPanel();
     goToLine(first);
     showDraftUnderCaret();
@@ -1065,6 +1066,10 @@ void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>
         showProblems();
     else
         refreshProblems();
+    // Opened together on one side, the picture and the list share it evenly.
+    if (panelWasHidden && m_problems->isVisible() && !m_problems->isFloating() &&
+        !m_draftPanel->isFloating() && dockWidgetArea(m_problems) == dockWidgetArea(m_draftPanel))
+        resizeDocks({m_draftPanel, m_problems}, {height() / 2, height() / 2}, Qt::Vertical);
 }
 
 void FrmInput::showDraftPanel()
