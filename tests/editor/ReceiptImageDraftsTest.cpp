@@ -255,6 +255,21 @@ TEST_F(ReceiptImageDraftsTest, DropReadsImagesByContentAndOpensTextsAsBefore)
     EXPECT_EQ(editor().editorText(), SecondDraft + Typed);
     EXPECT_EQ(state.currentFile, text); // still the text being edited
 
+    // Images and a text together: the images are read, the text is named and left closed.
+    const QString other = file("別.txt", text::encodeCp932(QStringLiteral("魚屋")).bytes);
+    putCaretOnLine(0);
+    drop({other, namedText});
+    ASSERT_TRUE(waitForTheRun());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("別.txt")));
+    EXPECT_EQ(editor().editorText(), SecondDraft + SecondDraft + Typed);
+    // The draft it went before keeps its link on every line, its first too.
+    const DraftsInText drafts = draftsInText(*editor().document());
+    ASSERT_EQ(drafts.placed.size(), 2u);
+    EXPECT_EQ(drafts.placed[0].lines, std::vector<int>({0, 1, 2, 3}));
+    EXPECT_EQ(drafts.placed[1].lines, std::vector<int>({5, 6, 7, 8}));
+    EXPECT_EQ(state.currentFile, text);
+
     // A PDF is said to be one; nothing goes in.
     dialogs.messages.clear();
     const QString before = editor().editorText();
