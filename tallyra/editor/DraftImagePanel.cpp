@@ -13,7 +13,7 @@ namespace tallyra {
 DraftPicture::DraftPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DraftPicture"));
-    setMinimumSize(120, 160);
+    setMinimumSize(100, 140);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -1066,10 +1066,15 @@ void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>
         showProblems();
     else
         refreshProblems();
-    // Opened together on one side, the picture and the list share it evenly.
-    if (panelWasHidden && m_problems->isVisible() && !m_problems->isFloating() &&
-        !m_draftPanel->isFloating() && dockWidgetArea(m_problems) == dockWidgetArea(m_draftPanel))
-        resizeDocks({m_draftPanel, m_problems}, {height() / 2, height() / 2}, Qt::Vertical);
+    // Opened together on one side, the picture and the list share it evenly
+    // once the docks are laid out.
+    if (panelWasHidden)
+        QTimer::singleShot(0, this, [this] {
+            if (m_problems->isVisible() && m_draftPanel->isVisible() && !m_problems->isFloating() &&
+                !m_draftPanel->isFloating() &&
+                dockWidgetArea(m_problems) == dockWidgetArea(m_draftPanel))
+                resizeDocks({m_draftPanel, m_problems}, {height() / 2, height() / 2}, Qt::Vertical);
+        });
 }
 
 void FrmInput::showDraftPanel()
