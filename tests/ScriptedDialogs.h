@@ -34,6 +34,12 @@ public:
         dialogStarts << start;
         return fileToOpen;
     }
+    QStringList imagesToOpen;
+    QStringList openImageFileNames(QWidget*, const QString& start) override
+    {
+        dialogStarts << start;
+        return imagesToOpen;
+    }
     QString saveFileName(QWidget*, const QString& start) override
     {
         dialogStarts << start;

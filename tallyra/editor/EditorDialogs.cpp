@@ -31,6 +31,13 @@ QString EditorDialogs::openFileName(QWidget* parent, const QString& start)
                                         QStringLiteral("Text (*.txt);;Allfile (*)"));
 }
 
+QStringList EditorDialogs::openImageFileNames(QWidget* parent, const QString& start)
+{
+    return QFileDialog::getOpenFileNames(
+        parent, QStringLiteral("画像から読み取り"), start,
+        QStringLiteral("画像 (*.png *.jpg *.jpeg *.tif *.tiff *.bmp);;Allfile (*)"));
+}
+
 QString EditorDialogs::saveFileName(QWidget* parent, const QString& start)
 {
     // Qt's save dialog asks before overwriting and shows no read-only box.

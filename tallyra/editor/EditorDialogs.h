@@ -36,6 +36,8 @@ public:
     // The file to open, or empty when the user cancelled; the dialog starts
     // at `start` (a folder or a file; empty: its own choice).
     virtual QString openFileName(QWidget* parent, const QString& start);
+    // The receipt images to read, or none when the user cancelled.
+    virtual QStringList openImageFileNames(QWidget* parent, const QString& start);
     // The file to save as, or empty when the user cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& start);
 

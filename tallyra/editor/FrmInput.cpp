@@ -7,6 +7,9 @@
 #include "common/text/OutputPath.h"
 #include "tallyra/app/TallyraState.h"
 #include "tallyra/editor/DataManagerLink.h"
+#include "tallyra/editor/DraftImagePanel.h"
+#include "tallyra/editor/DraftLinks.h"
+#include "tallyra/editor/DraftPlacement.h"
 #include "tallyra/editor/EditorDialogs.h"
 #include "tallyra/editor/FrameColour.h"
 #include "tallyra/editor/FrmInputtool.h"
@@ -30,6 +33,8 @@
 #include "tallyra/files/TextFileNames.h"
 #include "tallyra/parser/DateTimeCheck.h"
 #include "tallyra/parser/DateTimeLines.h"
+#include "tallyra/imagereading/DraftText.h"
+#include "tallyra/imagereading/EngineRecognizer.h"
 #include "tallyra/parser/ParseText.h"
 #include "tallyra/prices/FrmItemPrices.h"
 #include "tallyra/prices/FrmPriceChanges.h"
@@ -49,6 +54,10 @@
 #include <QScreen>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace tallyra {
 namespace {
@@ -91,7 +100,10 @@ QFrame* lineFrame(QWidget* parent)
 } // namespace
 
 FrmInput::FrmInput(TallyraState& state, EditorDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs),
+      m_makeRecognizer([](QString& error) -> std::unique_ptr<imagereading::TextRecognizer> {
+          return imagereading::EngineRecognizer::create(error);
+      })
 {
     setObjectName(QStringLiteral("frmInput"));
     setWindowTitle(QStringLiteral("Tallyra"));
@@ -187,12 +199,14 @@ void FrmInput::buildControls()
     });
     connect(m_editor, &ReceiptEditor::mouseReleased, this, &FrmInput::updateSelectedAmount);
     connect(m_editor, &ReceiptEditor::functionKeyPressed, this, &FrmInput::insertKeyword);
-    connect(m_editor, &ReceiptEditor::filesDropped, this, [this](const QStringList& paths) {
-        for (const QString& path : paths) {
-            m_dropped = true;
-            DropFile(path);
-        }
-    });
+    connect(m_editor, &ReceiptEditor::filesDropped, this, &FrmInput::openDroppedFiles);
+
+    // The picture of the draft under the caret, from the first draft on.
+    m_draftPanel = new DraftImagePanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_draftPanel);
+    m_draftPanel->hide();
+    connect(m_draftPanel->picture(), &DraftPicture::pointChosen, this, &FrmInput::goToDraftPoint);
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &FrmInput::showDraftUnderCaret);
 
     // The strip floats over the text area when it is not docked.
     m_strip->raise();
@@ -223,6 +237,8 @@ void FrmInput::buildMenus()
     connect(add(file, QStringLiteral("ファイルを開く(&O)..."), QStringLiteral("mnuOpen"),
                 QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, [this] { OpenTextFile(); });
+    connect(add(file, QStringLiteral("画像から読み取り..."), QStringLiteral("mnuReadImages")),
+            &QAction::triggered, this, &FrmInput::chooseReceiptImages);
     connect(add(file, QStringLiteral("上書き保存(&V)"), QStringLiteral("mnuSave"),
                 QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { SaveTextFile(); });
@@ -493,6 +509,8 @@ text::TextReadResult FrmInput::readIntoEditor(const QString& path)
     m_diskStamp = stamp;
     m_editor->setEditorText(r.text);
     r.text.clear();
+    // The drafts' links went with the old text's lines.
+    m_draftPanel->clear();
     m_modified = false;
     return r;
 }
@@ -885,8 +903,256 @@ void FrmInput::showProblems()
 void FrmInput::refreshProblems()
 {
     m_problemsTimer->stop();
-    if (m_problems->isVisible())
-        m_problems->showProblems(FindTextProblems(m_editor->editorText(), m_state.settings));
+    if (!m_problems->isVisible())
+        return;
+    std::vector<TextProblem> problems = FindTextProblems(m_editor->editorText(), m_state.settings);
+    const DraftsInText drafts = draftsInText(*m_editor->document());
+    if (!drafts.placed.empty()) {
+        const std::vector<TextProblem> more = listDraftProblems(
+            m_editor->wholePlainText().split(u'\n'), drafts.placed, m_state.settings);
+        problems.insert(problems.end(), more.begin(), more.end());
+        std::stable_sort(
+            problems.begin(), problems.end(),
+            [](const TextProblem& a, const TextProblem& b) { return a.line < b.line; });
+    }
+    m_problems->showProblems(problems);
+}
+
+void FrmInput::openDroppedFiles(const QStringList& paths)
+{
+    // Images are read as drafts; a drop of texts opens them as ever.
+    QStringList pictures, texts;
+    for (const QString& path : paths)
+        (imagereading::pictureKind(path) == imagereading::PictureKind::Other ? texts : pictures)
+            << path;
+    if (pictures.isEmpty()) {
+        for (const QString& path : texts) {
+            m_dropped = true;
+            DropFile(path);
+        }
+        return;
+    }
+    if (!texts.isEmpty()) {
+        QStringList names;
+        for (const QString& path : texts)
+            names << QFileInfo(path).fileName();
+        tell(QStringLiteral("画像と一緒にドロップされたテキストは開きません。\r\n") +
+             names.join(QStringLiteral("\r\n")));
+    }
+    readReceiptImages(pictures);
+}
+
+void FrmInput::chooseReceiptImages()
+{
+    const QStringList paths =
+        m_dialogs.openImageFileNames(this, openDialogStart(m_state.currentFile));
+    if (!paths.isEmpty())
+        readReceiptImages(paths);
+}
+
+QWidget* FrmInput::draftImagePanel() const
+{
+    return m_draftPanel;
+}
+
+void FrmInput::readReceiptImages(const QStringList& paths)
+{
+    if (m_imageRun)
+        return;
+    QStringList images, refused;
+    for (const QString& path : paths) {
+        if (imagereading::pictureKind(path) == imagereading::PictureKind::Image)
+            images << path;
+        else
+            refused << imagereading::prepareReceiptImage(path).error;
+    }
+    if (!refused.isEmpty())
+        tell(refused.join(QStringLiteral("\r\n")));
+    if (images.isEmpty())
+        return;
+
+    // The names already in the text are the spellings the drafts take.
+    m_editor->finishLoading();
+    std::optional<imagereading::Vocabulary> vocabulary;
+    if (const QString text = m_editor->editorText(); !text.trimmed().isEmpty()) {
+        m_state.parseText(text);
+        vocabulary = imagereading::Vocabulary::fromItemTable(m_state.results.itemTable);
+    }
+
+    m_readImages.clear();
+    auto* run = new ImageReadingRun(images, m_makeRecognizer, std::move(vocabulary), this);
+    m_imageRun = run;
+    const int count = int(images.size());
+    const auto label = [count](int done) {
+        return QStringLiteral("レシートの画像を読み取っています (%1/%2)")
+            .arg(std::min(done + 1, count))
+            .arg(count);
+    };
+    auto* progress = new QProgressDialog(label(0), QStringLiteral("キャンセル"), 0, count, this);
+    progress->setObjectName(QStringLiteral("ImageReadingProgress"));
+    progress->setWindowTitle(QStringLiteral("画像から読み取り"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+    m_imageProgress = progress;
+    connect(run, &ImageReadingRun::imageRead, this,
+            [this, progress, label](int index, std::shared_ptr<const ReadReceiptImage> image) {
+                m_readImages.push_back(std::move(image));
+                progress->setValue(index + 1);
+                progress->setLabelText(label(index + 1));
+            });
+    connect(run, &ImageReadingRun::finished, this, &FrmInput::finishImageRun);
+    connect(progress, &QProgressDialog::canceled, this, [this] { finishImageRun(QString()); });
+    run->start();
+}
+
+void FrmInput::finishImageRun(const QString& error)
+{
+    ImageReadingRun* run = m_imageRun;
+    if (!run)
+        return;
+    m_imageRun = nullptr;
+    disconnect(run, nullptr, this, nullptr);
+    // A cancelled run ends with the image it is reading, then goes.
+    if (run->isRunning()) {
+        run->cancel();
+        connect(run, &ImageReadingRun::finished, run, &QObject::deleteLater);
+    } else {
+        run->deleteLater();
+    }
+    if (m_imageProgress) {
+        disconnect(m_imageProgress, nullptr, this, nullptr);
+        m_imageProgress->hide();
+        m_imageProgress->deleteLater();
+    }
+
+    QStringList messages;
+    if (!error.isEmpty())
+        messages << error;
+    std::vector<std::shared_ptr<const DraftRecord>> records;
+    for (const auto& image : m_readImages) {
+        const imagereading::ImageDraft& read = image->read;
+        if (!read.draft) {
+            messages << read.error;
+            continue;
+        }
+        if (read.draft->isEmpty()) {
+            messages << QStringLiteral("%1 から文字を読み取れませんでした。")
+                            .arg(QFileInfo(read.image).fileName());
+            continue;
+        }
+        auto record = std::make_shared<DraftRecord>();
+        record->image = read.image;
+        record->picture = image->picture;
+        record->shownSize = image->shownSize;
+        record->draft = *read.draft;
+        record->boxes = imagereading::draftLineBoxes(record->draft);
+        records.push_back(std::move(record));
+    }
+    m_readImages.clear();
+    insertDrafts(records);
+    if (!messages.isEmpty())
+        tell(messages.join(QStringLiteral("\r\n")));
+}
+
+void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>>& records)
+{
+    if (records.empty())
+        return;
+    m_editor->finishLoading();
+    QTextDocument& document = *m_editor->document();
+    const DraftInsertion at = draftInsertionPoint(m_editor->wholePlainText().split(u'\n'),
+                                                  m_editor->textCursor().blockNumber());
+    QString text = at.breakBefore ? QStringLiteral("\n") : QString();
+    for (const auto& record : records)
+        text += imagereading::draftText(record->draft)
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    // The line the drafts go before keeps its own link, wherever the
+    // document leaves its data when the line moves down.
+    const QTextBlock target = document.findBlockByNumber(at.line);
+    std::unique_ptr<DraftLineData> kept;
+    if (const DraftLineData* data = draftLineOf(target))
+        kept = std::make_unique<DraftLineData>(*data);
+    QTextCursor cursor(target);
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+
+    // Every line put in starts without a link, whichever of them the document gave the old one.
+    const int added = int(text.count(u'\n'));
+    for (QTextBlock b = document.findBlockByNumber(at.line);
+         b.isValid() && b.blockNumber() < at.line + added; b = b.next())
+        b.setUserData(nullptr);
+    int line = at.line + (at.breakBefore ? 1 : 0);
+    const int first = line;
+    for (const auto& record : records) {
+        linkDraftLines(document, line, record);
+        line += int(record->boxes.size()) + 1;
+    }
+    if (kept)
+        document.findBlockByNumber(at.line + added).setUserData(kept.release());
+
+    const bool panelWasHidden = m_draftPanel->isHidden();
+    showDraftPanel();
+    goToLine(first);
+    showDraftUnderCaret();
+    const bool doubtful = std::any_of(records.begin(), records.end(),
+                                      [](const auto& r) { return !r->draft.problems.empty(); });
+    if (doubtful)
+        showProblems();
+    else
+        refreshProblems();
+    // Opened together on one side, the picture and the list share it evenly
+    // once the docks are laid out.
+    if (panelWasHidden)
+        QTimer::singleShot(0, this, [this] {
+            if (m_problems->isVisible() && m_draftPanel->isVisible() && !m_problems->isFloating() &&
+                !m_draftPanel->isFloating() &&
+                dockWidgetArea(m_problems) == dockWidgetArea(m_draftPanel))
+                resizeDocks({m_draftPanel, m_problems}, {height() / 2, height() / 2}, Qt::Vertical);
+        });
+}
+
+void FrmInput::showDraftPanel()
+{
+    if (!m_draftPanel->isHidden())
+        return;
+    if (!m_draftPanel->isFloating()) {
+        // The picture comes beside the text, the window widened for it as far as the screen allows.
+        constexpr int panelWidth = 280;
+        const QScreen* screen = this->screen();
+        const int widest = screen ? screen->availableGeometry().width() : width() + panelWidth;
+        if (!isMaximized() && !isFullScreen())
+            resize(std::min(width() + panelWidth, widest), height());
+        m_draftPanel->show();
+        resizeDocks({m_draftPanel}, {panelWidth}, Qt::Horizontal);
+    }
+    m_draftPanel->show();
+    m_draftPanel->raise();
+}
+
+void FrmInput::showDraftUnderCaret()
+{
+    if (const DraftLineData* data = draftLineOf(m_editor->textCursor().block()))
+        m_draftPanel->showDraft(data->record, data->index);
+    else
+        m_draftPanel->picture()->clearOutline();
+}
+
+void FrmInput::goToDraftPoint(QPoint point)
+{
+    const DraftRecord* record = m_draftPanel->picture()->record();
+    if (!record)
+        return;
+    const int index = boxAtPoint(record->boxes, point);
+    if (index < 0)
+        return;
+    const int line = lineOfDraftLine(*m_editor->document(), record, index);
+    if (line >= 0)
+        goToLine(line);
 }
 
 void FrmInput::goToLine(int line)

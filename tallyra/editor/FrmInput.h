@@ -4,22 +4,27 @@
 #include "common/text/TextFile.h"
 #include "tallyra/editor/EditorLayout.h"
 #include "tallyra/editor/EditorLink.h"
+#include "tallyra/editor/ImageReadingRun.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QProgressDialog;
 class QTimer;
 
 namespace tallyra {
 
 class DataManagerLink;
+class DraftImagePanel;
+struct DraftRecord;
 class EditorDialogs;
 class ImageButton;
 class InputStrip;
@@ -63,6 +68,13 @@ public:
     void setDataManagerLink(DataManagerLink* link) { m_dataManager = link; }
     // The reload command's menu entry and toolbar button.
     void setReloadEnabled(bool enabled) override;
+
+    // Reads receipt images into drafts on a thread of its own, behind a
+    // progress dialog; the drafts go into the text when it is done or cancelled.
+    void readReceiptImages(const QStringList& paths);
+    // What images are read with; the recognition engine unless a test says otherwise.
+    void setRecognizerMaker(RecognizerMaker make) { m_makeRecognizer = std::move(make); }
+    QWidget* draftImagePanel() const;
 
     // Opens the mouse input tool at the pointer on one of its pages.
     void OpenInputTool(const QString& page);
@@ -116,6 +128,14 @@ private:
     void showProblems();
     void refreshProblems();
     void goToLine(int line);
+    void openDroppedFiles(const QStringList& paths);
+    void chooseReceiptImages();
+    void finishImageRun(const QString& error);
+    // Each draft as one receipt at the caret's receipt boundary, all as one undo step.
+    void insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>>& records);
+    void showDraftPanel();
+    void showDraftUnderCaret();
+    void goToDraftPoint(QPoint point);
     void openFindDialog();
     void openSettings();
     void openHelp();
@@ -153,6 +173,11 @@ private:
     ProblemsDock* m_problems = nullptr;
     ReadingHighlighter* m_highlighter = nullptr;
     QTimer* m_problemsTimer = nullptr; // a refresh once typing stops
+    DraftImagePanel* m_draftPanel = nullptr;
+    RecognizerMaker m_makeRecognizer;
+    QPointer<ImageReadingRun> m_imageRun;
+    QPointer<QProgressDialog> m_imageProgress;
+    std::vector<std::shared_ptr<const ReadReceiptImage>> m_readImages; // of the run going on
     QAction* m_reloadAction = nullptr;
     QAction* m_slashMenuItem = nullptr;
     QAction* m_usedFileItem = nullptr;

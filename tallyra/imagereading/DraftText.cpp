@@ -125,4 +125,25 @@ QString draftText(const ReceiptDraft& draft)
     return out + end;
 }
 
+std::vector<QRect> draftLineBoxes(const ReceiptDraft& draft)
+{
+    std::vector<QRect> boxes{draft.storeBox};
+    if (draft.date)
+        boxes.push_back(draft.dateBox);
+    if (draft.time)
+        boxes.push_back(draft.timeBox);
+    for (const DraftItem& item : draft.items) {
+        boxes.push_back(item.box);
+        if (item.discount > 0)
+            boxes.push_back(item.discountBox);
+    }
+    return boxes;
+}
+
+QString unbalancedMessage(qint64 printedTotal, qint64 itemsTotal)
+{
+    return QStringLiteral("合計 %1 と一致しません（差 %2円）")
+        .arg(yenText(printedTotal), groupedDigits(itemsTotal - printedTotal));
+}
+
 } // namespace tallyra::imagereading

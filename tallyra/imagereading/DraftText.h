@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace tallyra::imagereading {
 
 // What the draft writes for a store it could not read: the first line of a
@@ -26,6 +28,14 @@ void makeItemReaderSafe(DraftItem& item);
 // ("name / category \1,234 *2", always " / " around the slash), each
 // discount as "値引 -\30" under its item. A date or time not read is left out.
 QString draftText(const ReceiptDraft& draft);
+
+// Where each line draftText() writes before its empty line stands on the
+// image, in the same order: the store (empty when it was not read), the date
+// and time when read, each item with its discount line under it.
+std::vector<QRect> draftLineBoxes(const ReceiptDraft& draft);
+
+// "合計 1,234円 と一致しません（差 -30円）": the items' sum less the printed total.
+QString unbalancedMessage(qint64 printedTotal, qint64 itemsTotal);
 
 // "1,234円": a yen amount as the problems and the draft show it.
 QString yenText(qint64 yen);

@@ -22,6 +22,7 @@ struct DraftItem {
     double confidence = 0;
     QRect box;             // the item's lines on the image; empty for the added tax
     bool adjusted = false; // the name or category was changed so the reader takes it as printed
+    QRect discountBox;     // the discount lines taken off it; empty without
 
     qint64 total() const { return amount * quantity - discount; }
 };
@@ -39,6 +40,8 @@ struct ReceiptDraft {
     std::optional<QTime> time;
     std::vector<DraftItem> items;
     std::optional<qint64> printedTotal; // the printed 合計
+    // Where the store, date and time stand on the image; empty when not read.
+    QRect storeBox, dateBox, timeBox;
     std::vector<DraftProblem> problems;
 
     // Σ amount × quantity − discounts (the added tax of a tax-on-top receipt is an item).

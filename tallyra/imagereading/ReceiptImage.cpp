@@ -21,6 +21,13 @@ QString shownName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+bool isUnreadablePicture(const QByteArray& head)
+{
+    const QByteArray brand = head.mid(4, 8);
+    return head.startsWith("%PDF") || brand == "ftypheic" || brand == "ftypheix" ||
+           brand == "ftypmif1" || brand == "ftyphevc";
+}
+
 // What a file the image reader refuses is, told from its first bytes.
 QString refusedFileMessage(const QString& path)
 {
@@ -79,6 +86,18 @@ QRect scaledBox(const QRect& box, double sx, double sy)
 }
 
 } // namespace
+
+PictureKind pictureKind(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.canRead())
+        return PictureKind::Image;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly) && isUnreadablePicture(f.read(16)))
+        return PictureKind::UnreadablePicture;
+    return PictureKind::Other;
+}
 
 PreparedImage prepareReceiptImage(const QString& path)
 {

@@ -24,6 +24,11 @@ struct PreparedImage {
 // A PDF, a HEIC photo, an empty or broken file gets a message.
 PreparedImage prepareReceiptImage(const QString& path);
 
+// What a file is by its content, whatever its name: an image the reader
+// takes, a picture it does not (a PDF, a HEIC photo), or anything else.
+enum class PictureKind { Image, UnreadablePicture, Other };
+PictureKind pictureKind(const QString& path);
+
 // One image read into a draft, its boxes in pixels of the image as shown.
 struct ImageDraft {
     QString image;

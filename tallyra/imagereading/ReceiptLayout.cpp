@@ -64,6 +64,7 @@ qsizetype totalsStart(const std::vector<Line>& lines)
 struct StoreLines {
     QString name; // empty when no line can be one
     qsizetype last = -1;
+    QRect box;
 };
 
 // The store: the tallest line that can be a name above `before`, with a
@@ -80,12 +81,13 @@ StoreLines findStore(const std::vector<Line>& lines, qsizetype before)
     }
     if (best < 0)
         return {};
-    StoreLines store{lines[std::size_t(best)].text, best};
+    StoreLines store{lines[std::size_t(best)].text, best, lines[std::size_t(best)].box};
     if (best + 1 < before) {
         const QString& next = lines[std::size_t(best + 1)].text;
         if (!store.name.endsWith(u'店') && next.endsWith(u'店') && !isNotStoreName(next)) {
             store.name += u' ' + next;
             store.last = best + 1;
+            store.box |= lines[std::size_t(best + 1)].box;
         }
     }
     return store;
@@ -162,6 +164,7 @@ struct Reading {
         }
         item.discount = discount;
         item.box |= l.box;
+        item.discountBox |= l.box;
         item.confidence = std::min(item.confidence, l.confidence);
     }
 
@@ -295,10 +298,7 @@ void listDoubtfulParts(ReceiptDraft& draft)
     if (!draft.printedTotal)
         draft.problems.push_back({QStringLiteral("合計が読めません。"), {}});
     else if (!draft.balances())
-        draft.problems.push_back({QStringLiteral("合計 %1 と一致しません（差 %2円）")
-                                      .arg(yenText(*draft.printedTotal))
-                                      .arg(draft.itemsTotal() - *draft.printedTotal),
-                                  {}});
+        draft.problems.push_back({unbalancedMessage(*draft.printedTotal, draft.itemsTotal()), {}});
 }
 
 } // namespace
@@ -347,8 +347,14 @@ ReceiptDraft readReceiptLayout(const RecognisedPage& page, const Vocabulary* voc
         }
     }
     const StoreLines store = findStore(lines, headerStart);
-    if (!store.name.isEmpty())
+    if (!store.name.isEmpty()) {
         r.draft.store = store.name;
+        r.draft.storeBox = store.box;
+    }
+    if (dateLine >= 0)
+        r.draft.dateBox = lines[std::size_t(dateLine)].box;
+    if (timeLine >= 0)
+        r.draft.timeBox = lines[std::size_t(timeLine)].box;
 
     const qsizetype itemsFrom = std::max(headerEnd, store.last) + 1;
     for (qsizetype i = itemsFrom; i < totals; ++i)

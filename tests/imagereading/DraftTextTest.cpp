@@ -46,8 +46,8 @@ TEST(DraftText, NamesTheReaderWouldMisreadAreAdjustedAndReadBack)
         d.store = readerSafeText(read, adjusted);
         d.date = QDate(2026, 1, 5);
         d.time = QTime(9, 5);
-        DraftItem first{safe, safe, 120, 3, 20, 0.9, {}, c.adjusted};
-        DraftItem second{QStringLiteral("パン"), QString(), 200, 1, 0, 0.9, {}, false};
+        DraftItem first{safe, safe, 120, 3, 20, 0.9, {}, c.adjusted, {}};
+        DraftItem second{QStringLiteral("パン"), QString(), 200, 1, 0, 0.9, {}, false, {}};
         d.items = {first, second};
         EXPECT_TRUE(rowsOfDraft(d) == rowsReadBack(draftText(d))) << draftText(d).toStdString();
     }
@@ -67,10 +67,17 @@ TEST(DraftText, NameAndCategoryAreMadeSafeTogether)
         d.store = QStringLiteral("駐車場");
         d.date = QDate(2026, 1, 5);
         d.time = QTime(9, 5);
-        DraftItem item{
-            QString::fromUtf16(c.name), QString::fromUtf16(c.category), 300, 1, 0, 1, {}, false};
+        DraftItem item{QString::fromUtf16(c.name),
+                       QString::fromUtf16(c.category),
+                       300,
+                       1,
+                       0,
+                       1,
+                       {},
+                       false,
+                       {}};
         makeItemReaderSafe(item);
-        d.items = {item, {QStringLiteral("パン"), QString(), 200, 2, 0, 1, {}, false}};
+        d.items = {item, {QStringLiteral("パン"), QString(), 200, 2, 0, 1, {}, false, {}}};
         EXPECT_TRUE(rowsOfDraft(d) == rowsReadBack(draftText(d))) << draftText(d).toStdString();
         EXPECT_EQ(item.adjusted, QStringView(c.name) != u"お茶");
     }
@@ -82,7 +89,8 @@ TEST(DraftText, TimeAndAmountsAsTheNotationWritesThem)
     d.store = QStringLiteral("書店");
     d.date = QDate(2026, 11, 5);
     d.time = QTime(9, 5);
-    d.items = {{QStringLiteral("辞書"), QStringLiteral("書籍"), 1234567, 1, 1000, 1, {}, false}};
+    d.items = {
+        {QStringLiteral("辞書"), QStringLiteral("書籍"), 1234567, 1, 1000, 1, {}, false, {}}};
     EXPECT_EQ(draftText(d),
               QStringLiteral("書店\r\n2026/11/5\r\n9:05\r\n辞書 / 書籍 \\1,234,567\r\n"
                              "値引 -\\1,000\r\n\r\n"));

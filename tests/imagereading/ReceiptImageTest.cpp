@@ -47,16 +47,20 @@ TEST(ReceiptImage, FilesThatAreNoImageGetAMessage)
         const char* name;
         QByteArray bytes;
         const char16_t* says;
+        PictureKind kind;
     } cases[] = {
-        {"empty.png", QByteArray(), u"空のファイルです"},
-        {"scan.png", QByteArray("%PDF-1.7\n%\xe2\xe3\n1 0 obj"), u"PDF です"},
+        {"empty.png", QByteArray(), u"空のファイルです", PictureKind::Other},
+        {"scan.png", QByteArray("%PDF-1.7\n%\xe2\xe3\n1 0 obj"), u"PDF です",
+         PictureKind::UnreadablePicture},
         {"photo.jpg",
          QByteArray("\0\0\0\x18"
                     "ftypheic\0\0\0\0",
                     16),
-         u"HEIC"},
-        {"notes.png", QByteArray("スーパーみどり\r\n牛乳 \\189\r\n"), u"ではありません"},
-        {"cut.png", png.left(png.size() / 2), u"画像として読めません"},
+         u"HEIC", PictureKind::UnreadablePicture},
+        {"notes.png", QByteArray("スーパーみどり\r\n牛乳 \\189\r\n"), u"ではありません",
+         PictureKind::Other},
+        // An image by its start: reading it says what is wrong.
+        {"cut.png", png.left(png.size() / 2), u"画像として読めません", PictureKind::Image},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +74,15 @@ TEST(ReceiptImage, FilesThatAreNoImageGetAMessage)
         EXPECT_TRUE(prepared.error.contains(QString::fromUtf16(c.says)))
             << prepared.error.toStdString();
         EXPECT_TRUE(prepared.error.contains(QString::fromLatin1(c.name)));
+        EXPECT_EQ(pictureKind(path), c.kind);
     }
+    // By content, not by name.
+    const QString named = dir.filePath(QStringLiteral("receipt.txt"));
+    QFile f(named);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(png);
+    f.close();
+    EXPECT_EQ(pictureKind(named), PictureKind::Image);
 }
 
 TEST(ReceiptImage, OrientationAndSizeAreTheImageAsShown)

@@ -202,4 +202,44 @@ TEST(ReceiptLayout, ItemBoxCoversItsQuantityAndDiscountLines)
     EXPECT_EQ(d.items[2].box, page.lines[9].box | page.lines[11].box);
 }
 
+TEST(ReceiptLayout, EveryDraftLineHasTheBoxOfWhatItWasReadFrom)
+{
+    const RecognisedPage page = pageOf(layouts().front().lines);
+    const ReceiptDraft d = readReceiptLayout(page);
+    const QStringList written = draftText(d).split(QStringLiteral("\r\n"));
+    const std::vector<QRect> boxes = draftLineBoxes(d);
+    // The text's lines before its empty line, one box each.
+    ASSERT_EQ(qsizetype(boxes.size()), written.size() - 2) << draftText(d).toStdString();
+    const auto at = [&](int i) { return page.lines[std::size_t(i)].box; };
+    const std::vector<std::pair<QString, QRect>> expected = {
+        {QStringLiteral("スーパーみどり 駅前店"), at(1) | at(2)},
+        {QStringLiteral("2026/1/5"), at(5)},
+        {QStringLiteral("18:42"), at(5)},
+        {QStringLiteral("牛乳 /  \\189"), at(7)},
+        {QStringLiteral("キャベツ /  \\198"), at(8)},
+        {QStringLiteral("きゅうり /  \\100 *2"), at(9) | at(11)},
+        {QStringLiteral("値引 -\\30"), at(11)},
+        {QStringLiteral("レジ袋 /  \\5"), at(12)},
+    };
+    ASSERT_EQ(boxes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(written[qsizetype(i)], expected[i].first) << i;
+        EXPECT_EQ(boxes[i], expected[i].second) << written[qsizetype(i)].toStdString();
+    }
+
+    // A store not read is still the draft's first line, without a box.
+    ReceiptDraft noStore = d;
+    noStore.store.reset();
+    noStore.storeBox = QRect();
+    EXPECT_TRUE(draftLineBoxes(noStore).front().isEmpty());
+}
+
+TEST(DraftText, UnbalancedMessageGivesTheItemsLessThePrintedTotal)
+{
+    EXPECT_EQ(unbalancedMessage(1234, 1204),
+              QStringLiteral("合計 1,234円 と一致しません（差 -30円）"));
+    EXPECT_EQ(unbalancedMessage(1000, 2234),
+              QStringLiteral("合計 1,000円 と一致しません（差 1,234円）"));
+}
+
 } // namespace
