@@ -1,11 +1,42 @@
 #include "tallyra/editor/DraftLinks.h"
 
+#include "tallyra/imagereading/DraftText.h"
+
+#include <QFileInfo>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <map>
 
 namespace tallyra {
+
+std::vector<std::shared_ptr<const DraftRecord>>
+draftRecordsOf(const std::vector<std::shared_ptr<const ReadReceiptImage>>& images,
+               QStringList& messages)
+{
+    std::vector<std::shared_ptr<const DraftRecord>> records;
+    for (const auto& image : images) {
+        const imagereading::ImageDraft& read = image->read;
+        if (!read.draft) {
+            messages << read.error;
+            continue;
+        }
+        if (read.draft->isEmpty()) {
+            messages << QStringLiteral("%1 から文字を読み取れませんでした。")
+                            .arg(QFileInfo(read.image).fileName());
+            continue;
+        }
+        auto record = std::make_shared<DraftRecord>();
+        record->image = read.image;
+        record->picture = image->picture;
+        record->shownSize = image->shownSize;
+        record->draft = *read.draft;
+        record->boxes = imagereading::draftLineBoxes(record->draft);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
 
 const DraftLineData* draftLineOf(const QTextBlock& block)
 {
@@ -20,6 +51,42 @@ void linkDraftLines(QTextDocument& document, int firstLine,
         block.setUserData(new DraftLineData(record, i, block.text()));
         block = block.next();
     }
+}
+
+int insertDrafts(QTextDocument& document, int caretLine,
+                 const std::vector<std::shared_ptr<const DraftRecord>>& records)
+{
+    const DraftInsertion at = draftInsertionPoint(document.toPlainText().split(u'\n'), caretLine);
+    QString text = at.breakBefore ? QStringLiteral("\n") : QString();
+    for (const auto& record : records)
+        text += imagereading::draftText(record->draft)
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    // The line the drafts go before keeps its own link, wherever the
+    // document leaves its data when the line moves down.
+    const QTextBlock target = document.findBlockByNumber(at.line);
+    std::unique_ptr<DraftLineData> kept;
+    if (const DraftLineData* data = draftLineOf(target))
+        kept = std::make_unique<DraftLineData>(*data);
+    QTextCursor cursor(target);
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+
+    // Every line put in starts without a link, whichever of them the document gave the old one.
+    const int added = int(text.count(u'\n'));
+    for (QTextBlock b = document.findBlockByNumber(at.line);
+         b.isValid() && b.blockNumber() < at.line + added; b = b.next())
+        b.setUserData(nullptr);
+    int line = at.line + (at.breakBefore ? 1 : 0);
+    const int first = line;
+    for (const auto& record : records) {
+        linkDraftLines(document, line, record);
+        line += int(record->boxes.size()) + 1;
+    }
+    if (kept)
+        document.findBlockByNumber(at.line + added).setUserData(kept.release());
+    return first;
 }
 
 DraftsInText draftsInText(const QTextDocument& document)

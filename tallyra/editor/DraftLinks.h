@@ -5,11 +5,13 @@
 // is opened.
 
 #include "tallyra/editor/DraftPlacement.h"
+#include "tallyra/editor/ImageReadingRun.h"
 #include "tallyra/imagereading/ReceiptDraft.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTextBlockUserData>
 
 #include <memory>
@@ -29,6 +31,12 @@ struct DraftRecord {
     std::vector<QRect> boxes; // one per draft line, draftLineBoxes()
 };
 
+// The drafts worth inserting of what a run read; why each other image gives
+// none (unreadable, or nothing read from it) goes to `messages`.
+std::vector<std::shared_ptr<const DraftRecord>>
+draftRecordsOf(const std::vector<std::shared_ptr<const ReadReceiptImage>>& images,
+               QStringList& messages);
+
 // What one line of the text knows of the draft it belongs to.
 class DraftLineData : public QTextBlockUserData {
 public:
@@ -47,6 +55,12 @@ const DraftLineData* draftLineOf(const QTextBlock& block);
 // Links the lines from `firstLine` on to the record's draft lines.
 void linkDraftLines(QTextDocument& document, int firstLine,
                     const std::shared_ptr<const DraftRecord>& record);
+
+// Puts the drafts into the text as one undo step at the receipt boundary of
+// `caretLine` (draftInsertionPoint) and links their lines; the line they go
+// before keeps its own link. Returns the line of the first draft.
+int insertDrafts(QTextDocument& document, int caretLine,
+                 const std::vector<std::shared_ptr<const DraftRecord>>& records);
 
 // Every draft the text holds, as its lines stand now.
 struct DraftsInText {

@@ -33,7 +33,6 @@
 #include "tallyra/files/TextFileNames.h"
 #include "tallyra/parser/DateTimeCheck.h"
 #include "tallyra/parser/DateTimeLines.h"
-#include "tallyra/imagereading/DraftText.h"
 #include "tallyra/imagereading/EngineRecognizer.h"
 #include "tallyra/parser/ParseText.h"
 #include "tallyra/prices/FrmItemPrices.h"
@@ -1031,26 +1030,7 @@ void FrmInput::finishImageRun(const QString& error)
     QStringList messages;
     if (!error.isEmpty())
         messages << error;
-    std::vector<std::shared_ptr<const DraftRecord>> records;
-    for (const auto& image : m_readImages) {
-        const imagereading::ImageDraft& read = image->read;
-        if (!read.draft) {
-            messages << read.error;
-            continue;
-        }
-        if (read.draft->isEmpty()) {
-            messages << QStringLiteral("%1 から文字を読み取れませんでした。")
-                            .arg(QFileInfo(read.image).fileName());
-            continue;
-        }
-        auto record = std::make_shared<DraftRecord>();
-        record->image = read.image;
-        record->picture = image->picture;
-        record->shownSize = image->shownSize;
-        record->draft = *read.draft;
-        record->boxes = imagereading::draftLineBoxes(record->draft);
-        records.push_back(std::move(record));
-    }
+    const auto records = draftRecordsOf(m_readImages, messages);
     m_readImages.clear();
     insertDrafts(records);
     if (!messages.isEmpty())
@@ -1062,38 +1042,8 @@ void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>
     if (records.empty())
         return;
     m_editor->finishLoading();
-    QTextDocument& document = *m_editor->document();
-    const DraftInsertion at = draftInsertionPoint(m_editor->wholePlainText().split(u'\n'),
-                                                  m_editor->textCursor().blockNumber());
-    QString text = at.breakBefore ? QStringLiteral("\n") : QString();
-    for (const auto& record : records)
-        text += imagereading::draftText(record->draft)
-                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-
-    // The line the drafts go before keeps its own link, wherever the
-    // document leaves its data when the line moves down.
-    const QTextBlock target = document.findBlockByNumber(at.line);
-    std::unique_ptr<DraftLineData> kept;
-    if (const DraftLineData* data = draftLineOf(target))
-        kept = std::make_unique<DraftLineData>(*data);
-    QTextCursor cursor(target);
-    cursor.beginEditBlock();
-    cursor.insertText(text);
-    cursor.endEditBlock();
-
-    // Every line put in starts without a link, whichever of them the document gave the old one.
-    const int added = int(text.count(u'\n'));
-    for (QTextBlock b = document.findBlockByNumber(at.line);
-         b.isValid() && b.blockNumber() < at.line + added; b = b.next())
-        b.setUserData(nullptr);
-    int line = at.line + (at.breakBefore ? 1 : 0);
-    const int first = line;
-    for (const auto& record : records) {
-        linkDraftLines(document, line, record);
-        line += int(record->boxes.size()) + 1;
-    }
-    if (kept)
-        document.findBlockByNumber(at.line + added).setUserData(kept.release());
+    const int first =
+        tallyra::insertDrafts(*m_editor->document(), m_editor->textCursor().blockNumber(), records);
 
     const bool panelWasHidden = m_draftPanel->isHidden();
     showDraftPanel();
