@@ -719,8 +719,9 @@ QString earlierReceiptsText(std::uint32_t seed)
             continue;
         const QString item =
             QStringLiteral(" / %1 \\%2").arg(QString::fromUtf16(p.category)).arg(p.high);
-        lines.push_back(QString::fromUtf16(p.name) + item);
+        // A katakana name has one spelling for both widths: the user's, the later.
         lines.push_back(halfWidthKana(QString::fromUtf16(p.kana)) + item);
+        lines.push_back(QString::fromUtf16(p.name) + item);
         if (lines.size() >= 12)
             flush(stores[store++ % stores.size()]);
     }

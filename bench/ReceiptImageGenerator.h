@@ -61,8 +61,9 @@ QByteArray truthJson(const ReceiptTruth& truth);
 
 // Earlier receipts in the notation, from the same stores and item pool as
 // the set of `seed`, naming about four in five of its items and stores (in
-// the spelling the set prints them, half-width katakana too): the user's own
-// text a vocabulary is taken from.
+// the spellings the set prints them, half-width katakana too, except that a
+// katakana name is written full-width only): the user's own text a
+// vocabulary is taken from.
 QString earlierReceiptsText(std::uint32_t seed);
 
 } // namespace bench
