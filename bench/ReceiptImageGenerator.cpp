@@ -496,7 +496,30 @@ void drawBarcode(QPainter& p, const QString& digits, int centre, int top, int he
     p.drawText(QRect(0, top + height, centre * 2, body), Qt::AlignHCenter | Qt::AlignTop, digits);
 }
 
-QImage drawReceipt(const std::vector<PrintLine>& lines, int paperMillimetres, int ink)
+// A line whose two texts would touch prints its right text on a row of its
+// own, as a printer wraps it.
+std::vector<PrintLine> wrappedLines(const std::vector<PrintLine>& lines, int printable, int body)
+{
+    std::vector<PrintLine> out;
+    for (const PrintLine& l : lines) {
+        const QFontMetrics m(printFont(int(body * l.scale), l.bold, l.mincho));
+        if (l.kind != PrintLine::Kind::Text || l.right.isEmpty() ||
+            l.indent * body / 2 + m.horizontalAdvance(l.left) + body +
+                    m.horizontalAdvance(l.right) <=
+                printable) {
+            out.push_back(l);
+            continue;
+        }
+        PrintLine left = l, right = l;
+        left.right.clear();
+        right.left.clear();
+        out.push_back(left);
+        out.push_back(right);
+    }
+    return out;
+}
+
+QImage drawReceipt(const std::vector<PrintLine>& unwrapped, int paperMillimetres, int ink)
 {
     const int width = int(paperMillimetres * DotsPerMillimetre);
     const int printable = int((paperMillimetres == 58 ? 48 : 72) * DotsPerMillimetre);
@@ -504,6 +527,7 @@ QImage drawReceipt(const std::vector<PrintLine>& lines, int paperMillimetres, in
     const int body = paperMillimetres == 58 ? 32 : 36;
     const int spacing = body / 3;
     const int barcodeHeight = 3 * body;
+    const std::vector<PrintLine> lines = wrappedLines(unwrapped, printable, body);
 
     int height = 2 * body;
     for (const PrintLine& l : lines)
