@@ -82,7 +82,7 @@ QString foldWidths(QStringView line)
             c = QChar(0x00A5);
         else if (u == 0x3000 || u == u'\t')
             c = QChar(u' ');
-        else if (u == 0x2212 || u == 0x2012 || u == 0x2013)
+        else if (u == 0x2212 || u == 0x2012 || u == 0x2013 || u == 0x2014 || u == 0x2015)
             c = QChar(u'-');
     }
     return out;
@@ -108,6 +108,29 @@ QString joinJapaneseSpaces(QStringView line)
         }
         out.append(c);
     }
+    return out;
+}
+
+QString joinSplitNumbers(QStringView line)
+{
+    // Full-width digits are printed apart, and an engine reads the gap as a
+    // space ("¥4 1 0", "9時0 7分"). Only a piece of one or two digits that
+    // ends a number (a unit, "円", a mark, the line's end) joins the digits
+    // before it: "22 11:15" is a date and a time, and a column gap is wider
+    // than one space.
+    static const QRegularExpression splitDigits(
+        QStringLiteral(R"((?<=\d) (?=\d{1,2}(?:[日月年時分%点円※)]|$)))"));
+    static const QRegularExpression slashAsNo(QStringLiteral(R"((?<=\d)/?ノ/?(?=\d))"));
+    // A full-width minus is read as "ー" or "一": standing apart before an amount it is one.
+    static const QRegularExpression minusAsBar(QStringLiteral(R"((?<=\s)[ー一](?=\s*[¥￥\\\d]))"));
+    QString out = line.toString();
+    for (qsizetype before = -1; before != out.size();) {
+        before = out.size();
+        out.replace(splitDigits, QString());
+    }
+    out.replace(minusAsBar, QStringLiteral("-"));
+    // The full-width slash of a date is read as "ノ".
+    out.replace(slashAsNo, QStringLiteral("/"));
     return out;
 }
 
@@ -176,13 +199,14 @@ std::optional<TrailingAmount> findTrailingAmount(QStringView line)
 std::optional<QuantityLine> readQuantityLine(QStringView line)
 {
     const QString s = foldWidths(line);
-    // Quantity first ("2コ×単128"), unit first ("@128 x 2", "128円×2個").
+    // Quantity first ("2コ×単128"), unit first ("@128 x 2", "128円×2個"). A
+    // full-width "×" may come back as several strokes ("2コメXxX30", "3ココXxX").
     static const QRegularExpression quantityFirst(QStringLiteral(
-        R"(^\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?\s*[×xXメ*]{1,2}\s*(?:@|単価?)?\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?)"));
+        R"(^\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?\s*[×xXメ*コ]{1,4}\s*(?:@|単価?)?\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?)"));
     static const QRegularExpression unitFirst(QStringLiteral(
-        R"(^\s*(?:@|単価?)\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,2}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?)"));
+        R"(^\s*(?:@|単価?)\s*¥?\s*(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,4}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P)?)"));
     static const QRegularExpression unitFirstCounted(QStringLiteral(
-        R"(^\s*¥?(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,2}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P))"));
+        R"(^\s*¥?(\d{1,3}(?:,\d{3})+|\d+)\s*円?\s*[×xXメ*]{1,4}\s*(\d{1,3})\s*(?:コ|個|点|本|袋|枚|ケ|P))"));
     QuantityLine q;
     qsizetype end = -1;
     if (const auto m = quantityFirst.match(s); m.hasMatch()) {

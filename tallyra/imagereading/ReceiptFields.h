@@ -19,6 +19,13 @@ QString foldWidths(QStringView line);
 // them become one.
 QString joinJapaneseSpaces(QStringView line);
 
+// The line as read, with the numbers an engine split joined again: one
+// space between two digits goes ("¥4 1 0" → "¥410"), a date's slash read as
+// "ノ" is a slash again ("2026/ノ01ノ05" → "2026/01/05"), and a minus read
+// as "ー" or "一", standing apart before an amount, is a minus ("値引 ー10").
+// Run before the spaces between Japanese characters go.
+QString joinSplitNumbers(QStringView line);
+
 // The first receipt date of the line: "2026年01月05日", "2026/1/5",
 // "26.01.05", "令和8年1月5日", "R8.1.5", with or without a weekday.
 std::optional<QDate> findReceiptDate(QStringView line);

@@ -26,7 +26,12 @@ std::vector<Line> readableLines(const RecognisedPage& page)
 {
     std::vector<Line> lines;
     for (const RecognisedLine& l : page.lines) {
-        QString text = joinJapaneseSpaces(l.text);
+        // The reduced-rate mark "軽" stands apart from the name; once the
+        // spaces between Japanese characters go it would join it.
+        QStringView raw = QStringView(l.text).trimmed();
+        if (raw.size() > 2 && raw.front() == u'軽' && raw[1].isSpace())
+            raw = raw.mid(2);
+        QString text = joinJapaneseSpaces(joinSplitNumbers(raw));
         if (!text.isEmpty())
             lines.push_back({std::move(text), l.box, weakestConfidence(l)});
     }

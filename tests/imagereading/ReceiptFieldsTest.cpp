@@ -94,10 +94,11 @@ TEST(ReceiptFields, QuantityLines)
         qint64 lineTotal; // -1: none printed
     };
     const Case cases[] = {
-        {u"2コ×128", 2, 128, -1},   {u"  2コ×単128      256", 2, 128, 256},
-        {u"@128 x 2", 2, 128, -1},  {u"＠１２８×３", 3, 128, -1},
-        {u"128円×2個", 2, 128, -1}, {u"3個 X @1,080  3,240", 3, 1080, 3240},
-        {u"牛乳 189", 0, 0, 0},     {u"単3電池 4本 398", 0, 0, 0},
+        {u"2コ×128", 2, 128, -1},    {u"  2コ×単128      256", 2, 128, 256},
+        {u"@128 x 2", 2, 128, -1},   {u"＠１２８×３", 3, 128, -1},
+        {u"128円×2個", 2, 128, -1},  {u"3個 X @1,080  3,240", 3, 1080, 3240},
+        {u"2コメXxX 30", 2, 30, -1}, {u"3ココXxX 238", 3, 238, -1},
+        {u"牛乳 189", 0, 0, 0},      {u"単3電池 4本 398", 0, 0, 0},
     };
     for (const Case& c : cases) {
         const auto q = readQuantityLine(QString::fromUtf16(c.line));
@@ -129,6 +130,28 @@ TEST(ReceiptFields, SpacesBetweenJapaneseCharactersGo)
 {
     EXPECT_EQ(joinJapaneseSpaces(u"  ス ー パ ー  み ど り "), QStringLiteral("スーパーみどり"));
     EXPECT_EQ(joinJapaneseSpaces(u"牛乳 1000ml   ¥189"), QStringLiteral("牛乳 1000ml ¥189"));
+}
+
+// Full-width digits stand apart on the paper and come back split; the
+// engine's readings of a full-width slash and minus are put right.
+TEST(ReceiptFields, SplitNumbersAreJoined)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"週刊誌      ¥4 1 0", u"週刊誌      ¥410"},
+        {u"令和7年4月2 6日(土) 9時0 7分", u"令和7年4月26日(土) 9時07分"},
+        {u"点数 2 1点", u"点数 21点"},
+        {u"(1 0%対象 ¥880)", u"(10%対象 ¥880)"},
+        {u"2026/ノ11ノ13(金)", u"2026/11/13(金)"},
+        {u"クーポン       ー1 0円", u"クーポン       -10円"},
+        {u"値引 一¥20", u"値引 -¥20"},
+        // A date and a time, a quantity and a price, a long bar in a name stay.
+        {u"2025/02/22 11:15", u"2025/02/22 11:15"},
+        {u"@148 x 2     296円", u"@148 x 2     296円"},
+        {u"缶コーヒー   120円", u"缶コーヒー   120円"},
+    };
+    for (const auto& [line, joined] : cases)
+        EXPECT_EQ(joinSplitNumbers(line), QString::fromUtf16(joined))
+            << QString::fromUtf16(line).toStdString();
 }
 
 } // namespace

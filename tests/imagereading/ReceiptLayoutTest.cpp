@@ -129,6 +129,22 @@ const std::vector<LayoutCase>& layouts()
          {{u"さんま", 150, 1, 0}},
          180,
          false},
+        {"full-width digits as an engine returns them: split, a bar for the minus, the "
+         "reduced-rate mark apart",
+         {{u"サンライズマート", 48},
+          {u"令和7年4月2 6日(土) 13時0 8分"},
+          {u"軽 おにぎり鮭         ¥158"},
+          {u"週刊誌             ¥47 0"},
+          {u"軽 幕の内弁当         ¥590"},
+          {u"値引              ー¥2 0"},
+          {u"小計          ¥1, 198"},
+          {u"合計            ¥1, 198"}},
+         u"サンライズマート",
+         QDate(2025, 4, 26),
+         QTime(13, 8),
+         {{u"おにぎり鮭", 158, 1, 0}, {u"週刊誌", 470, 1, 0}, {u"幕の内弁当", 590, 1, 20}},
+         1198,
+         true},
         {"an image without text", {}, nullptr, QDate(), QTime(), {}, -1, false},
     };
     return cases;
