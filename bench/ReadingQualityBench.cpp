@@ -206,8 +206,10 @@ void showLines(const QString& image, const RecognisedPage& page)
         std::fprintf(stderr, "  %.2f %s\n", l.confidence, qPrintable(l.text));
 }
 
-// As `tallyra-cli scan` reads: the image prepared, recognised, laid out.
-void BM_Reading(benchmark::State& state)
+// Reads every image of the benchmark's seed and variant with `recognise`
+// (a page, or none when the image could not be read) and scores the drafts
+// laid out from it, with and without the vocabulary.
+template <typename Recognise> void scoreReading(benchmark::State& state, Recognise recognise)
 {
     const auto seed = std::uint32_t(state.range(0));
     const auto v = Variant(state.range(1));
@@ -217,40 +219,41 @@ void BM_Reading(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < set.truths.size(); ++i) {
+            const QString path = set.imagePath(int(i), v);
             const double start = cpuSeconds();
-            const ImageDraft read = readReceiptImage(set.imagePath(int(i), v), e);
+            const std::optional<RecognisedPage> page = recognise(e, path);
             cpu += cpuSeconds() - start;
-            if (!read.draft)
+            if (!page)
                 continue;
             const int before = score.counting;
-            addScore(score, set.truths[i], *read.draft,
-                     readReceiptLayout(read.page, &set.vocabulary), set.vocabulary);
+            addScore(score, set.truths[i], readReceiptLayout(*page),
+                     readReceiptLayout(*page, &set.vocabulary), set.vocabulary);
             if (score.counting == before && showMisses())
-                showLines(set.imagePath(int(i), v), read.page);
+                showLines(path, *page);
         }
     }
     report(state, score, cpu, v);
 }
 
+// As `tallyra-cli scan` reads: the image prepared, recognised, laid out.
+void BM_Reading(benchmark::State& state)
+{
+    scoreReading(state,
+                 [](EngineRecognizer& e, const QString& path) -> std::optional<RecognisedPage> {
+                     ImageDraft read = readReceiptImage(path, e);
+                     if (!read.draft)
+                         return std::nullopt;
+                     return std::move(read.page);
+                 });
+}
+
 // The engine alone on the image as stored, for comparison.
 void BM_PlainRecognition(benchmark::State& state)
 {
-    const auto seed = std::uint32_t(state.range(0));
-    const auto v = Variant(state.range(1));
-    const ReceiptSet& set = receiptSet(seed);
-    EngineRecognizer& e = engine();
-    Score score;
-    double cpu = 0;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < set.truths.size(); ++i) {
-            const double start = cpuSeconds();
-            const RecognisedPage page = e.recognise(QImage(set.imagePath(int(i), v)));
-            cpu += cpuSeconds() - start;
-            addScore(score, set.truths[i], readReceiptLayout(page),
-                     readReceiptLayout(page, &set.vocabulary), set.vocabulary);
-        }
-    }
-    report(state, score, cpu, v);
+    scoreReading(state,
+                 [](EngineRecognizer& e, const QString& path) -> std::optional<RecognisedPage> {
+                     return e.recognise(QImage(path));
+                 });
 }
 
 BENCHMARK(BM_Reading)
