@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -27,7 +29,8 @@ qint64 area(const QRect& r)
 }
 
 // The draft line a problem of the reading stands on: the one whose box it
-// overlaps most; the store line for a problem without a place.
+// overlaps most; for a line the draft left out (a discount it refused), the
+// line nearest it on the image; the store line for a problem without a place.
 std::size_t problemLine(const std::vector<QRect>& boxes, const QRect& box)
 {
     std::size_t best = 0;
@@ -37,6 +40,18 @@ std::size_t problemLine(const std::vector<QRect>& boxes, const QRect& box)
         if (overlap > bestOverlap || (overlap == bestOverlap && overlap > 0 && boxes[i] == box)) {
             best = i;
             bestOverlap = overlap;
+        }
+    }
+    if (bestOverlap > 0 || box.isEmpty())
+        return best;
+    int nearest = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].isEmpty())
+            continue;
+        const int distance = std::abs(boxes[i].center().y() - box.center().y());
+        if (distance < nearest) {
+            nearest = distance;
+            best = i;
         }
     }
     return best;

@@ -145,6 +145,18 @@ TEST(DraftPlacement, ProblemsOfADraftStandOnItsLines)
     p.draft.edited.back() = true;
     EXPECT_TRUE(listDraftProblems(p.text, {p.draft}, Settings{}).empty());
 
+    // A line the draft left out stands with the draft line nearest it on
+    // the image: a refused discount under パン.
+    ReceiptDraft refused = draftOf(339);
+    refused.problems.push_back(
+        {QStringLiteral("値引 500円 が上の品目より大きいため入れていません。"),
+         QRect(10, 145, 300, 20)});
+    const Placed r = placed(refused, earlier);
+    EXPECT_EQ(
+        messagesOnLines(listDraftProblems(r.text, {r.draft}, Settings{})),
+        QStringList({QStringLiteral("8 読み取りに自信のない行です: パン"),
+                     QStringLiteral("8 値引 500円 が上の品目より大きいため入れていません。")}));
+
     // A draft whose lines are all gone has nothing to say.
     std::fill(p.draft.lines.begin(), p.draft.lines.end(), -1);
     EXPECT_TRUE(listDraftProblems(p.text, {p.draft}, Settings{}).empty());
