@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <map>
+#include <set>
 
 namespace tallyra {
 
@@ -87,6 +88,44 @@ int insertDrafts(QTextDocument& document, int caretLine,
     if (kept)
         document.findBlockByNumber(at.line + added).setUserData(kept.release());
     return first;
+}
+
+namespace {
+
+// Whether the lines from `first` on read as `lines` and belong to no draft.
+bool unlinkedLinesRead(QTextBlock first, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (!first.isValid() || first.text() != line || draftLineOf(first))
+            return false;
+        first = first.next();
+    }
+    return true;
+}
+
+} // namespace
+
+void relinkDrafts(QTextDocument& document,
+                  const std::vector<std::shared_ptr<const DraftRecord>>& records)
+{
+    std::set<const DraftRecord*> linked;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (const DraftLineData* data = draftLineOf(b))
+            linked.insert(data->record.get());
+    }
+    for (const auto& record : records) {
+        if (linked.count(record.get()) || record->boxes.empty())
+            continue;
+        const QStringList lines = imagereading::draftText(record->draft)
+                                      .split(QStringLiteral("\r\n"))
+                                      .mid(0, qsizetype(record->boxes.size()));
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+            if (unlinkedLinesRead(b, lines)) {
+                linkDraftLines(document, b.blockNumber(), record);
+                break;
+            }
+        }
+    }
 }
 
 DraftsInText draftsInText(const QTextDocument& document)

@@ -62,6 +62,12 @@ void linkDraftLines(QTextDocument& document, int firstLine,
 int insertDrafts(QTextDocument& document, int caretLine,
                  const std::vector<std::shared_ptr<const DraftRecord>>& records);
 
+// Links again each of `records` that no line of the text is linked to, at
+// the first run of unlinked lines reading exactly as the draft went in: undo
+// and redo bring a draft's text back without its links.
+void relinkDrafts(QTextDocument& document,
+                  const std::vector<std::shared_ptr<const DraftRecord>>& records);
+
 // Every draft the text holds, as its lines stand now.
 struct DraftsInText {
     std::vector<std::shared_ptr<const DraftRecord>> records; // keeps the drafts alive

@@ -130,6 +130,13 @@ void FrmInput::buildControls()
     m_problemsTimer->setSingleShot(true);
     m_problemsTimer->setInterval(400);
     connect(m_problemsTimer, &QTimer::timeout, this, &FrmInput::refreshProblems);
+    m_relinkTimer = new QTimer(this);
+    m_relinkTimer->setSingleShot(true);
+    m_relinkTimer->setInterval(300);
+    connect(m_relinkTimer, &QTimer::timeout, this, [this] {
+        relinkDrafts(*m_editor->document(), m_drafts);
+        showDraftUnderCaret();
+    });
 
     m_toolbar = new QFrame(m_base);
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -510,6 +517,7 @@ text::TextReadResult FrmInput::readIntoEditor(const QString& path)
     r.text.clear();
     // The drafts' links went with the old text's lines.
     m_draftPanel->clear();
+    m_drafts.clear();
     m_modified = false;
     return r;
 }
@@ -743,6 +751,8 @@ void FrmInput::onTextChanged()
     setReadout(m_receiptlabel2, QString());
     if (m_problems->isVisible())
         m_problemsTimer->start();
+    if (!m_drafts.empty())
+        m_relinkTimer->start();
 }
 
 void FrmInput::updateSelectedAmount()
@@ -1044,6 +1054,7 @@ void FrmInput::insertDrafts(const std::vector<std::shared_ptr<const DraftRecord>
     m_editor->finishLoading();
     const int first =
         tallyra::insertDrafts(*m_editor->document(), m_editor->textCursor().blockNumber(), records);
+    m_drafts.insert(m_drafts.end(), records.begin(), records.end());
 
     const bool panelWasHidden = m_draftPanel->isHidden();
     showDraftPanel();

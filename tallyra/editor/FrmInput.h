@@ -178,6 +178,9 @@ private:
     QPointer<ImageReadingRun> m_imageRun;
     QPointer<QProgressDialog> m_imageProgress;
     std::vector<std::shared_ptr<const ReadReceiptImage>> m_readImages; // of the run going on
+    // Every draft put into this text, so that undo and redo can find them again.
+    std::vector<std::shared_ptr<const DraftRecord>> m_drafts;
+    QTimer* m_relinkTimer = nullptr;
     QAction* m_reloadAction = nullptr;
     QAction* m_slashMenuItem = nullptr;
     QAction* m_usedFileItem = nullptr;

@@ -226,6 +226,15 @@ TEST_F(ReceiptImageDraftsTest, MenuReadsTheChosenImagesBeforeTheCaretsReceiptAsO
     EXPECT_EQ(editor().editorText(), expected);
     editor().undo();
     EXPECT_EQ(editor().editorText(), Typed);
+    // Redone, the drafts find their pictures again.
+    editor().redo();
+    EXPECT_EQ(editor().editorText(), expected);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return draftsInText(*editor().document()).placed.size() == 2; }, 2000));
+    const DraftsInText back = draftsInText(*editor().document());
+    ASSERT_EQ(back.placed.size(), 2u);
+    EXPECT_EQ(back.placed[0].lines.front(), 4);
+    EXPECT_EQ(back.placed[1].lines.front(), 4 + int(back.placed[0].lines.size()) + 1);
 }
 
 TEST_F(ReceiptImageDraftsTest, DraftsUnderTheLastReceiptGetAnEmptyLineBetween)
