@@ -8,7 +8,6 @@
 #include <QTextDocument>
 
 #include <map>
-#include <set>
 
 namespace tallyra {
 
@@ -92,11 +91,13 @@ int insertDrafts(QTextDocument& document, int caretLine,
 
 namespace {
 
-// Whether the lines from `first` on read as `lines` and belong to no draft.
-bool unlinkedLinesRead(QTextBlock first, const QStringList& lines)
+// Whether the lines from `first` on read as `lines` and belong to no other draft.
+bool linesReadAsDraft(QTextBlock first, const QStringList& lines, const DraftRecord* record)
 {
     for (const QString& line : lines) {
-        if (!first.isValid() || first.text() != line || draftLineOf(first))
+        if (!first.isValid() || first.text() != line)
+            return false;
+        if (const DraftLineData* data = draftLineOf(first); data && data->record.get() != record)
             return false;
         first = first.next();
     }
@@ -108,19 +109,29 @@ bool unlinkedLinesRead(QTextBlock first, const QStringList& lines)
 void relinkDrafts(QTextDocument& document,
                   const std::vector<std::shared_ptr<const DraftRecord>>& records)
 {
-    std::set<const DraftRecord*> linked;
+    // Each draft's linked lines; undo can leave one draft line's link on a
+    // line the drafts went before.
+    std::map<const DraftRecord*, std::vector<QTextBlock>> linked;
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
         if (const DraftLineData* data = draftLineOf(b))
-            linked.insert(data->record.get());
+            linked[data->record.get()].push_back(b);
     }
     for (const auto& record : records) {
-        if (linked.count(record.get()) || record->boxes.empty())
+        std::vector<QTextBlock>& own = linked[record.get()];
+        if (own.size() >= record->boxes.size())
             continue;
+        // A lone link on a line that no longer reads as it went in is such a leftover.
+        if (own.size() == 1 && own.front().text() != draftLineOf(own.front())->inserted) {
+            own.front().setUserData(nullptr);
+            own.clear();
+        }
         const QStringList lines = imagereading::draftText(record->draft)
                                       .split(QStringLiteral("\r\n"))
                                       .mid(0, qsizetype(record->boxes.size()));
         for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-            if (unlinkedLinesRead(b, lines)) {
+            if (linesReadAsDraft(b, lines, record.get())) {
+                for (QTextBlock& old : own)
+                    old.setUserData(nullptr);
                 linkDraftLines(document, b.blockNumber(), record);
                 break;
             }

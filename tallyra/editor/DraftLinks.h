@@ -62,9 +62,10 @@ void linkDraftLines(QTextDocument& document, int firstLine,
 int insertDrafts(QTextDocument& document, int caretLine,
                  const std::vector<std::shared_ptr<const DraftRecord>>& records);
 
-// Links again each of `records` that no line of the text is linked to, at
-// the first run of unlinked lines reading exactly as the draft went in: undo
-// and redo bring a draft's text back without its links.
+// Links again each of `records` that not every one of its lines is linked
+// to, at the first run of lines reading exactly as the draft went in: undo
+// and redo bring a draft's text back without its links (or with one left
+// on a neighbouring line, which goes).
 void relinkDrafts(QTextDocument& document,
                   const std::vector<std::shared_ptr<const DraftRecord>>& records);
 

@@ -226,15 +226,26 @@ TEST_F(ReceiptImageDraftsTest, MenuReadsTheChosenImagesBeforeTheCaretsReceiptAsO
     EXPECT_EQ(editor().editorText(), expected);
     editor().undo();
     EXPECT_EQ(editor().editorText(), Typed);
-    // Redone, the drafts find their pictures again.
+    QTest::qWait(400); // the text's lines are looked at once it rests
+    EXPECT_TRUE(draftsInText(*editor().document()).placed.empty());
+    // Redone, the drafts find their pictures again, every line of them.
     editor().redo();
     EXPECT_EQ(editor().editorText(), expected);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return draftsInText(*editor().document()).placed.size() == 2; }, 2000));
-    const DraftsInText back = draftsInText(*editor().document());
-    ASSERT_EQ(back.placed.size(), 2u);
-    EXPECT_EQ(back.placed[0].lines.front(), 4);
-    EXPECT_EQ(back.placed[1].lines.front(), 4 + int(back.placed[0].lines.size()) + 1);
+    const auto everyLineLinked = [&] {
+        const DraftsInText now = draftsInText(*editor().document());
+        if (now.placed.size() != 2)
+            return false;
+        int line = 4;
+        for (const PlacedDraft& d : now.placed) {
+            for (const int at : d.lines) {
+                if (at != line++)
+                    return false;
+            }
+            ++line; // the empty line after a draft
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(everyLineLinked, 2000));
 }
 
 TEST_F(ReceiptImageDraftsTest, DraftsUnderTheLastReceiptGetAnEmptyLineBetween)
