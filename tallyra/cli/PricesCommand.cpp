@@ -55,7 +55,7 @@ int writeItem(const PriceIndex& index, const QString& name)
 void dateValue(JsonStream& j, QDate day)
 {
     if (day.isValid())
-        j.value(datText(day));
+        j.value(dateText(day));
     else
         j.null();
 }

@@ -8,6 +8,7 @@
 #include "tallyra/imagereading/ReceiptImage.h"
 #include "tallyra/imagereading/Vocabulary.h"
 #include "tallyra/files/ReceiptTextFile.h"
+#include "tallyra/parser/ItemTexts.h"
 #include "tallyra/parser/ParseText.h"
 
 #include <cmath>
@@ -79,9 +80,7 @@ void writeDraft(JsonStream& j, const ImageDraft& read)
     }
     const ReceiptDraft& d = *read.draft;
     writeOptional(j, u"store", d.store, [&](const QString& s) { j.value(s); });
-    writeOptional(j, u"date", d.date, [&](const QDate& date) {
-        j.value(QStringLiteral("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day()));
-    });
+    writeOptional(j, u"date", d.date, [&](const QDate& date) { j.value(dateText(date)); });
     writeOptional(j, u"time", d.time, [&](const QTime& t) {
         j.value(QStringLiteral("%1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QChar(u'0')));
     });

@@ -1,5 +1,7 @@
 #include "tallyra/imagereading/DraftText.h"
 
+#include "tallyra/parser/ItemTexts.h"
+
 #include <QRegularExpression>
 
 #include <initializer_list>
@@ -103,11 +105,7 @@ QString draftText(const ReceiptDraft& draft)
     const QString end = QStringLiteral("\r\n");
     QString out = draft.store.value_or(unknownStoreText()) + end;
     if (draft.date)
-        out += QStringLiteral("%1/%2/%3")
-                   .arg(draft.date->year())
-                   .arg(draft.date->month())
-                   .arg(draft.date->day()) +
-               end;
+        out += dateText(*draft.date) + end;
     if (draft.time)
         out += QStringLiteral("%1:%2")
                    .arg(draft.time->hour())

@@ -33,6 +33,12 @@ std::optional<DateParts> dateParts(QStringView dateText)
     return DateParts{*y, *m, *d, QDate(*y, *m, *d)};
 }
 
+QString dateText(QDate day)
+{
+    return QString::number(day.year()) + u'/' + QString::number(day.month()) + u'/' +
+           QString::number(day.day());
+}
+
 QDate calendarDate(QStringView dateText)
 {
     const auto parts = dateParts(dateText);

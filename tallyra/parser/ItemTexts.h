@@ -2,6 +2,7 @@
 // The item table's date and time texts read back into numbers.
 
 #include <QDate>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -19,6 +20,8 @@ struct DateParts {
 std::optional<DateParts> dateParts(QStringView dateText);
 // The calendar day of a date text; invalid for an empty text or a day the calendar lacks.
 QDate calendarDate(QStringView dateText);
+// A day as the table and the receipt text write it: "2003/1/5".
+QString dateText(QDate day);
 // The hour of a time text ("9:5"); nothing for an empty or unreadable one.
 std::optional<int> timeHour(QStringView timeText);
 // The hour and minute of a time text; nothing for an empty or unreadable one.

@@ -1,6 +1,7 @@
 #include "tallyra/prices/FrmPriceChanges.h"
 
 #include "common/text/TextRules.h"
+#include "tallyra/parser/ItemTexts.h"
 #include "tallyra/prices/PriceRules.h"
 
 #include <QHeaderView>
@@ -85,8 +86,8 @@ void FrmPriceChanges::setRows(const ItemTable& rows)
     m_basket->setText(QStringLiteral("家計の値上がり: ") +
                       (changes.basket ? changeText(*changes.basket) : QStringLiteral("—")));
     QString spans = QStringLiteral("%1〜%2 と %3〜%4 の両方で買った品目 %5 件の中央値。")
-                        .arg(datText(changes.from), datText(changes.from.addDays(364)),
-                             datText(changes.to.addDays(-364)), datText(changes.to))
+                        .arg(dateText(changes.from), dateText(changes.from.addDays(364)),
+                             dateText(changes.to.addDays(-364)), dateText(changes.to))
                         .arg(changes.items.size());
     if (index.skipped() > 0)
         spans += QStringLiteral("暦にない日付の明細 %1 件は除いています。").arg(index.skipped());

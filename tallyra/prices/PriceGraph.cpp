@@ -2,6 +2,7 @@
 
 #include "common/drawing/GraphScale.h"
 #include "common/text/TextRules.h"
+#include "tallyra/parser/ItemTexts.h"
 #include "tallyra/prices/PriceRules.h"
 
 #include <QDate>
@@ -157,8 +158,8 @@ void drawPriceGraph(QPainter& painter, QSize size, const std::vector<PriceSeries
 
     // The first and last day along the foot.
     const int footY = plot.bottom() + 4;
-    const QString first = datText(QDate::fromJulianDay(layout.firstDay()));
-    const QString last = datText(QDate::fromJulianDay(layout.lastDay()));
+    const QString first = dateText(QDate::fromJulianDay(layout.firstDay()));
+    const QString last = dateText(QDate::fromJulianDay(layout.lastDay()));
     painter.drawText(QRect(plot.left(), footY, plot.width(), fm.height()),
                      Qt::AlignLeft | Qt::AlignTop, first);
     if (layout.lastDay() != layout.firstDay())

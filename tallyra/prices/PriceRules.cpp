@@ -81,12 +81,6 @@ double roundHalfAwayFromZero(double value, int decimals)
     return value < 0 ? -kept : kept;
 }
 
-QString datText(QDate day)
-{
-    return QString::number(day.year()) + u'/' + QString::number(day.month()) + u'/' +
-           QString::number(day.day());
-}
-
 PriceIndex::PriceIndex(const ItemTable& table) : m_table(table)
 {
     m_dateDays.reserve(static_cast<std::size_t>(table.dates.size()));

@@ -31,9 +31,6 @@ bool codePointLess(QStringView a, QStringView b);
 // `value` reads: 0.00005 to 4 places is 0.0001, -0.00005 is -0.0001.
 double roundHalfAwayFromZero(double value, int decimals);
 
-// The date text of a day as receipt.dat writes it: "2003/1/5".
-QString datText(QDate day);
-
 struct StoreFigures {
     QString store; // its exact text
     int rows = 0;
